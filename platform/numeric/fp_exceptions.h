@@ -1,0 +1,41 @@
+#pragma once
+// The errors the programs can raise, named as the original platform named them.
+// A handler that lets one escape has it shown by the application's error report.
+#include <exception>
+#include <string>
+#include <utility>
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const std::string& Message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+// A floating-point event stopped the computation; the unit must be reset before going on.
+class EMathError : public Exception {
+  using Exception::Exception;
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// A text that is not a number.
+class EConvertError : public Exception {
+  using Exception::Exception;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Single and double variables under the evaluation rule: an operand is widened to
+// Extended (exactly) before every operation, and a result is rounded once, to nearest
+// with ties to even, when it is stored. A value too large for the variable raises
+// EOverflow and is not stored; one too small becomes a subnormal or zero, silently.
+#include <concepts>
+
+#include "extended.h"
+#include "fp_exceptions.h"
+
+using Single = float;
+using Double = double;
+
+template <typename P>
+concept StoredPrecision = std::same_as<P, Single> || std::same_as<P, Double>;
+
+// Exact: every single and double is an extended value.
+template <StoredPrecision P>
+constexpr Extended Widen(P value) { return static_cast<Extended>(value); }
+
+// The rounding of an assignment `variable := result` to a single or double variable.
+template <StoredPrecision P>
+P Store(Extended result) {
+  const P stored = static_cast<P>(result);  // one rounding, to nearest even
+  if (IsInfinite(Widen(stored)) && !IsInfinite(result)) throw EOverflow();
+  return stored;
+}
+
+// An extended quotient with the events the unit would raise: a zero divisor gives
+// EZeroDivide (EInvalidOp for 0/0), a finite quotient too large for extended EOverflow.
+inline Extended Divide(Extended dividend, Extended divisor) {
+  if (divisor == 0) {
+    if (dividend == 0 || IsNaN(dividend)) throw EInvalidOp();
+    throw EZeroDivide();
+  }
+  const Extended quotient = dividend / divisor;
+  if (IsInfinite(quotient) && !IsInfinite(dividend) && !IsInfinite(divisor)) throw EOverflow();
+  if (IsNaN(quotient)) throw EInvalidOp();
+  return quotient;
+}
