@@ -42,4 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ToleranceCase{Precision::kDouble, 1e-330L}),  // below 2^-1075: stored as 0
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Without a tolerance to stop it, a series whose terms grow ends by overflowing.
+TEST_P(NonPositiveTolerance, GrowingTermsStillOverflow) {
+  const ToleranceCase c = GetParam();
+  const Extended huge = c.precision == Precision::kSingle ? 1e30L : 1e300L;
+  for (const Extended x : {huge, -huge, c.precision == Precision::kSingle ? -92.0L : -714.0L}) {
+    EXPECT_THROW(SumExpSeriesIn(c.precision, x, c.eps), EOverflow) << "x = " << static_cast<double>(x);
+  }
+}
+
 }  // namespace
