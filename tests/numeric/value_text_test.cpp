@@ -2,11 +2,13 @@
 // stepwise exact model everywhere else.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "exact_conversions.h"
 #include "extended_bits.h"
+#include "numeric/precision.h"
 #include "numeric/value_text.h"
 #include "random_inputs.h"
 
@@ -123,7 +125,7 @@ TEST(ValueText, TiesAtTheSixteenthDigitMatchTheModel) {
 TEST(ValueText, ValuesWhereTheEstimateIsOneTooHighMatchTheModel) {
   int found = 0;
   for (long e2 = -16382; e2 <= 16383; ++e2) {
-    const long estimate = ((e2 * 19728) >= 0 ? (e2 * 19728) / 65536 : -((-e2 * 19728 + 65535) / 65536)) + 1;
+    const long estimate = static_cast<long>(std::floor(static_cast<double>(e2 * 19728) / 65536)) + 1;  // exact in double
     const mpq_class v = e2 >= 0 ? mpq_class(mpz_class(1) << e2) : mpq_class(1, mpz_class(1) << -e2);
     if (v >= TenTo(estimate - 1)) continue;
     EXPECT_LT(e2, -680) << "the estimate is too high only below 2^-680";
@@ -132,6 +134,16 @@ TEST(ValueText, ValuesWhereTheEstimateIsOneTooHighMatchTheModel) {
     ExpectTextMatchesModel(ToExtended(exact::Round(false, 3, 2, e2)));
   }
   EXPECT_GT(found, 0);
+}
+
+// Subnormal singles and doubles are normal extended values once widened, and show digits.
+TEST(ValueText, WidenedSubnormalsMatchTheModel) {
+  Random rng(149);
+  for (int i = 0; i < 2000; ++i) {
+    const std::uint64_t bits = rng();
+    ExpectTextMatchesModel(Widen(std::bit_cast<Single>(static_cast<std::uint32_t>(bits & 0x807FFFFF))));
+    ExpectTextMatchesModel(Widen(std::bit_cast<Double>(bits & 0x800FFFFFFFFFFFFF)));
+  }
 }
 
 TEST(ValueText, RandomPatternsMatchTheModel) {
