@@ -97,6 +97,13 @@ TEST(NumberReading, LargeExponentsFollowTheModel) {
   for (const char* text : texts) {
     EXPECT_EQ(ProductReading(text, U'.'), ModelReading(text, U'.')) << text;
   }
+  // Fraction digits far beyond the exponent's reach still count in the net scale.
+  const std::string zeros(4990, '0');
+  for (const std::string& text : {"0." + zeros + "1E4999", "0." + zeros + zeros + "1E4999", "-0." + zeros + "25e+4990",
+                                 "1" + zeros + "." + zeros + "E-4999"}) {
+    EXPECT_EQ(ProductReading(text, U'.'), ModelReading(text, U'.')) << text.size() << " characters";
+  }
+  EXPECT_EQ(ProductReading("0." + zeros + "1E4999", U'.'), HexOf(1e8L));
   EXPECT_EQ(ProductReading("1E5000", U'.'), "invalid");  // the fourth digit is left over
   EXPECT_EQ(ProductReading("1E4999", U'.'), "invalid");  // overflows extended
   EXPECT_EQ(ProductReading("-1E-4999", U'.'), "80000000000000000000");  // underflows to -0
