@@ -8,6 +8,8 @@
 #include "control_properties.h"
 #include "object.h"
 
+class TForm;
+
 class TControl : public TObject {
  public:
   ~TControl() override;
@@ -30,6 +32,9 @@ class TControl : public TObject {
   QWidget* Widget() const { return widget_; }
   // The widgets the Tab key stops at, in order (a radio group has one per item).
   virtual std::vector<QWidget*> TabStops() const { return {widget_}; }
+  // Called once every control of `form` exists: references to other controls, stored by
+  // name in the description, can be resolved now.
+  virtual void Loaded(const TForm& form) { (void)form; }
 
  protected:
   // Takes over `widget` (already a child of the form) and places it as described.

@@ -16,6 +16,7 @@ struct TMoreProperties {
   std::vector<std::string> Items = {};  // radio groups: one button per item
   int ItemIndex = -1;              // radio groups: the item selected at start
   TAlign Align = alNone;
+  std::string FocusControl = {};  // labels: the name of the control they name for the user
 };
 
 struct TControlProperties {

@@ -44,6 +44,12 @@ void TForm::SetPlacement(const std::string& caption, int left, int top, int widt
   window_->setFixedSize(width - kDesignFrameWidth, height - kDesignFrameHeight);
 }
 
+TControl* TForm::FindControl(const std::string& name) const {
+  for (const auto& control : controls_)
+    if (control->Name() == name) return control.get();
+  return nullptr;
+}
+
 TControl& TForm::Insert(std::unique_ptr<TControl> control) {
   controls_.push_back(std::move(control));
   return *controls_.back();

@@ -28,6 +28,8 @@ class TForm : public TObject {
   // The Qt window, for the application object and for tests that drive the form.
   QWidget* Window() const { return window_; }
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  // The control of that name, or null.
+  TControl* FindControl(const std::string& name) const;
   // Called once the window has been closed; the application ends the loop on its main form.
   void SetOnClosed(std::function<void()> onClosed) { window_->onClosed = std::move(onClosed); }
 
@@ -55,6 +57,7 @@ void TForm::Load(const TFormDescription<Form>& description) {
     if (auto handler = row.OnClick())
       control.SetOnClick([&form, handler](TObject* Sender) { (form.*handler)(Sender); });
   }
+  for (const auto& control : controls_) control->Loaded(*this);
   AlignControls();
   ArrangeTabOrder();
 }
