@@ -13,7 +13,6 @@ constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
 constexpr Extended kTwoTo63 = MakeExtended(1, 63);
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
-constexpr int kShownDigits = 15;
 
 // floor(e2 * log10(2)) + 1 with log10(2) ~ 19728 / 65536 (0.3010254, just below it);
 // e2 * 19728 stays within int for every extended exponent (|e2| <= 16446), and >> floors.
@@ -121,7 +120,8 @@ class TextBuffer {
   void PutZeros(int count) { Put<16>("0000000000000000", count); }
   // n from 0 to 9999 (every decimal exponent of extended), without leading zeros.
   void PutDecimal(int n) {
-    const char digits[4] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
+    // 8 bytes, so that the 4-byte copy from the first digit kept stays within them.
+    const char digits[8] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
                             static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
     const int leadingZeros = n >= 1000 ? 0 : n >= 100 ? 1 : n >= 10 ? 2 : 3;
     Put<4>(digits + leadingZeros, 4 - leadingZeros);
