@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Each button spans its row of the group, and the whole row takes the click, not only the
+// circle and the text as Qt's own radio buttons do.
+class RowRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+}  // namespace
+
 class TRadioItems : public TStrings {
  public:
   explicit TRadioItems(TRadioGroup& owner) : owner_(owner) {}
@@ -14,7 +28,7 @@ class TRadioItems : public TStrings {
   }
 
   void Add(const std::string& line) override {
-    auto* button = new QRadioButton(QString::fromStdString(line), owner_.box_);
+    auto* button = new RowRadioButton(QString::fromStdString(line), owner_.box_);
     owner_.group_.addButton(button, Count());
     button->show();
     owner_.ArrangeButtons();
