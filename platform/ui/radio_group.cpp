@@ -81,8 +81,8 @@ std::vector<QWidget*> TRadioGroup::TabStops() const {
   return stops;
 }
 
-// Rows of equal height between the caption and the bottom frame, each button centred in
-// its row: the caption takes one text line, the frame a few pixels at the bottom.
+// Rows of equal height between the caption and the bottom frame; each button fills its
+// row (Qt centres the circle and text in it), so a click anywhere in the row selects it.
 void TRadioGroup::ArrangeButtons() {
   const int count = items_->Count();
   if (count == 0) return;
@@ -90,10 +90,7 @@ void TRadioGroup::ArrangeButtons() {
   constexpr int kBottomFrame = 4;  // the frame line and the gap above it
   const int captionHeight = box_->fontMetrics().height() + 2;
   const int rowHeight = std::max(1, (box_->height() - captionHeight - kBottomFrame) / count);
-  for (int i = 0; i < count; ++i) {
-    QRadioButton* button = Button(i);
-    const int height = std::min(rowHeight, button->sizeHint().height());
-    const int top = captionHeight + i * rowHeight + (rowHeight - height) / 2;
-    button->setGeometry(kIndent, top, box_->width() - 2 * kIndent, height);
-  }
+  for (int i = 0; i < count; ++i)
+    Button(i)->setGeometry(kIndent, captionHeight + i * rowHeight, box_->width() - 2 * kIndent,
+                           rowHeight);
 }

@@ -95,12 +95,13 @@ class ControlsTest : public QObject {
     QVERIFY(!group->Button(0)->isChecked());
   }
 
+  // The rows touch, so every pixel between the first and the last selects something.
   void radioButtonsStayInsideTheFrame() {
     TRadioGroup* group = ControlsForm->RadioGroup1;
     const QRect inside = group->Widget()->rect();
     for (int i = 0; i < group->Items()->Count(); ++i) {
       QVERIFY(inside.contains(group->Button(i)->geometry()));
-      if (i > 0) QVERIFY(group->Button(i)->y() >= group->Button(i - 1)->geometry().bottom());
+      if (i > 0) QCOMPARE(group->Button(i)->y(), group->Button(i - 1)->geometry().bottom() + 1);
     }
   }
 
