@@ -69,6 +69,9 @@ QStringList ClippedControls(const TForm& form) {
     for (auto* item : widget->findChildren<QAbstractButton*>())  // a radio group's buttons
       whole = whole && widget->rect().contains(item->geometry()) &&
               item->sizeHint().width() <= item->width();
+    for (const auto& other : form.Controls())  // one would hide part of the other
+      whole = whole && (other == control ||
+                        !other->Widget()->geometry().intersects(widget->geometry()));
     if (!whole) clipped << QString::fromStdString(control->Name());
   }
   return clipped;

@@ -26,6 +26,6 @@ QStringList ControlsVisitedByTab(const TForm& form, const std::string& first, in
 // The name a screen reader announces for the control.
 QString AccessibleName(const TControl& control);
 
-// The controls whose caption or text does not fit inside them, or that reach outside the
-// window, at the screen's current scale.
+// The controls whose caption or text does not fit inside them, that reach outside the
+// window or that overlap another control, at the screen's current scale.
 QStringList ClippedControls(const TForm& form);
