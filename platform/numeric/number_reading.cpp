@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "fp_exceptions.h"
@@ -31,6 +32,7 @@ class Reader {
   }
   bool TakeSeparator() {
     const std::size_t length = separator_.size();
+    if (AtEnd() || *pos_ != separator_[0]) return false;  // the usual answer, found at once
     if (static_cast<std::size_t>(end_ - pos_) < length || std::memcmp(pos_, separator_.data(), length) != 0) {
       return false;
     }
@@ -58,13 +60,9 @@ class Reader {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-}  // namespace
-
-Extended ReadNumber(std::string_view text, char32_t separator) {
-  // The usual one-byte separator is compared without building its UTF-8 text.
-  const char asciiSeparator = static_cast<char>(separator);
-  const std::string wideSeparator = separator < 0x80 ? std::string() : Utf8(separator);
-  Reader in(text, separator < 0x80 ? std::string_view(&asciiSeparator, 1) : std::string_view(wideSeparator));
+// Number reading with the separator as UTF-8 text.
+Extended Read(std::string_view text, std::string_view separator) {
+  Reader in(text, separator);
 
   in.SkipBlanks();
   const bool negative = in.Take('-');
@@ -109,10 +107,25 @@ Extended ReadNumber(std::string_view text, char32_t separator) {
   in.SkipBlanks();
   if (!in.AtEnd()) Refuse(text);
 
-  if (exact) accumulator = static_cast<Extended>(whole);
-  if (IsInfinite(accumulator)) Refuse(text);  // the digits alone overflowed extended
+  if (exact) {
+    accumulator = static_cast<Extended>(whole);
+  } else if (IsInfinite(accumulator)) {
+    Refuse(text);  // the digits alone overflowed extended
+  }
   const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -kScaleClamp, kScaleClamp);
-  Extended value = ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
-  if (IsInfinite(value) || IsNaN(value)) Refuse(text);  // overflowed extended
+  const Extended value = ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
+  // Overflowed extended: an infinity, or a NaN (which fails every comparison).
+  if (!(Abs(value) <= std::numeric_limits<Extended>::max())) Refuse(text);
   return negative ? -value : value;
+}
+
+}  // namespace
+
+Extended ReadNumber(std::string_view text, char32_t separator) {
+  // The usual one-byte separator is used as it is, without building a string for it.
+  if (separator < 0x80) {
+    const char ascii = static_cast<char>(separator);
+    return Read(text, std::string_view(&ascii, 1));
+  }
+  return Read(text, Utf8(separator));
 }
