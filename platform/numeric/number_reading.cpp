@@ -39,6 +39,25 @@ class Reader {
     pos_ += length;
     return true;
   }
+  // When the next 8 characters are all digits, takes them and sets `value` to the number
+  // they write. Each byte b is a digit when neither b + 0x46 nor b - 0x30 has its top bit
+  // set; a carry or borrow between bytes arises only from a byte that fails the test
+  // itself. The digits are then combined in pairs, fours and the eight in three steps.
+  bool TakeEightDigits(std::uint32_t& value) {
+    if (end_ - pos_ < 8) return false;
+    std::uint64_t bytes;
+    std::memcpy(&bytes, pos_, 8);  // little-endian: the first digit in the lowest byte
+    if ((((bytes + 0x46464646'46464646u) | (bytes - 0x30303030'30303030u)) & 0x80808080'80808080u) != 0) {
+      return false;
+    }
+    bytes -= 0x30303030'30303030u;
+    bytes = bytes * 10 + (bytes >> 8);  // each even byte: two digits, 0 to 99
+    constexpr std::uint64_t kPairs = 0x000000FF'000000FFu;
+    bytes = ((bytes & kPairs) * (100 + (1'000'000ull << 32)) + ((bytes >> 16) & kPairs) * (1 + (10'000ull << 32))) >> 32;
+    value = static_cast<std::uint32_t>(bytes);
+    pos_ += 8;
+    return true;
+  }
   int TakeDigit() {  // the digit's value, or -1 when no digit is next
     if (AtEnd()) return -1;
     const unsigned digit = static_cast<unsigned char>(*pos_) - unsigned{'0'};
@@ -89,10 +108,22 @@ Extended Read(std::string_view text, std::string_view separator) {
     accumulator = accumulator * 10 + digit;
   };
 
-  for (int digit; (digit = in.TakeDigit()) >= 0; sawDigitOrSeparator = true) accumulate(digit);
+  // Below 10^11 the integer takes 8 more digits at once as exactly as one by one: it
+  // stays below 10^18, under the limit, before each of them.
+  constexpr std::uint64_t kEightDigitLimit = 100'000'000'000;
+  auto accumulateDigits = [&] {  // returns how many digits it took
+    std::int64_t count = 0;
+    for (std::uint32_t eight; exact && whole < kEightDigitLimit && in.TakeEightDigits(eight); count += 8) {
+      whole = whole * 100'000'000 + eight;
+    }
+    for (int digit; (digit = in.TakeDigit()) >= 0; ++count) accumulate(digit);
+    return count;
+  };
+
+  if (accumulateDigits() > 0) sawDigitOrSeparator = true;
   if (in.TakeSeparator()) {
     sawDigitOrSeparator = true;
-    for (int digit; (digit = in.TakeDigit()) >= 0; ++fractionDigits) accumulate(digit);
+    fractionDigits = accumulateDigits();
   }
   if (!sawDigitOrSeparator) Refuse(text);
 
