@@ -30,7 +30,7 @@ for target in number_reading value_text; do
   printf '%-15s %12s executions in %s s, %d findings\n' "$target" "${executions:-?}" "$seconds" "$found"
   if [ "$found" -ne 0 ] || ! grep -q '^stat::number_of_executed_units' "$log"; then
     status=1
-    grep -E -A12 '^(FAILED|==[0-9]+==ERROR)|runtime error' "$log" | head -40 || tail -20 "$log"
+    grep -E -A12 '^(FAILED|==[0-9]+== ?ERROR)|runtime error' "$log" | head -40 || tail -20 "$log"
     echo "Inputs kept in $findings; full log in $log"
   fi
 done
