@@ -29,7 +29,7 @@ std::uint64_t RoundedInteger(Extended s) {
 
 struct Digits {
   // text[0] is a '0' left by the conversion, text[1..15] the digits, then '0's: room for
-  // the fixed-size copies of TextBuffer.
+  // the fixed-size copies of TextWriter.
   char text[32];
   int count;     // 1 to 15, no trailing zeros
   int exponent;  // the value is 0.d1 d2 d3 ... times 10^exponent
@@ -70,12 +70,19 @@ int SignificantLength(const char* text) {
   return (63 - std::countl_zero(first ^ kZeros)) / 8;
 }
 
-// The 15 significant digits of |value| > 0: scaled to an 18-digit integer, then rounded
-// half up at the 16th digit. The scaling has already rounded once, so a tie at the 16th
-// digit always goes up.
-Digits SignificantDigits(Extended magnitude, int binaryExponent) {
+// |value| * 10^n. Out of line on purpose: inlined, g++ copies |value| into integer
+// registers to keep it for a second scaling, and that read of a fresh 10-byte store
+// stalls every value text (about a tenth of its time).
+[[gnu::noinline]] Extended ScaledMagnitude(const Extended& value, int n) {
+  return ScaleByPowerOfTen(Abs(value), n);
+}
+
+// The 15 significant digits of value != 0: |value| scaled to an 18-digit integer, then
+// rounded half up at the 16th digit. The scaling has already rounded once, so a tie at
+// the 16th digit always goes up.
+Digits SignificantDigits(const Extended& value, int binaryExponent) {
   int exponent = DecimalExponentEstimate(binaryExponent);
-  const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+  const Extended scaled = ScaledMagnitude(value, 18 - exponent);
   // Rounded, a scaled value of 2^63 or more is far above 10^18.
   std::uint64_t eighteen = scaled < kTwoTo63 ? RoundedInteger(scaled) : UINT64_MAX;
   if (eighteen >= kTenTo18) {
@@ -83,7 +90,7 @@ Digits SignificantDigits(Extended magnitude, int binaryExponent) {
     ++exponent;
   } else if (eighteen < kTenTo17) {  // the estimate was one too high (only below 2^-680)
     --exponent;
-    eighteen = RoundedInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
+    eighteen = RoundedInteger(ScaledMagnitude(value, 18 - exponent));
   }
 
   if (eighteen >= kTenTo18) {  // rounding reached 10^18: 1 followed by zeros
@@ -105,12 +112,15 @@ Digits SignificantDigits(Extended magnitude, int binaryExponent) {
   return digits;
 }
 
-// A text of at most 23 characters built with copies of fixed size, each as long as the
-// longest piece of its kind, after which the end moves on by the length wanted: fixed
-// sizes compile to a few moves where variable ones would call memcpy. The buffer has
-// room for the excess.
-class TextBuffer {
+// Writes a text of at most 23 characters into a buffer of 64 bytes with copies of fixed
+// size, each as long as the longest piece of its kind, after which the end moves on by
+// the length wanted: fixed sizes compile to a few moves where variable ones would call
+// memcpy, and the buffer has room for the excess. The writer holds no bytes itself, so
+// that its end can stay in a register while the bytes are written.
+class TextWriter {
  public:
+  explicit TextWriter(char* buffer) : start_(buffer), end_(buffer) {}
+
   void Put(char c) { *end_++ = c; }
   template <std::size_t kLongest>
   void Put(const char* from, int count) {
@@ -127,11 +137,11 @@ class TextBuffer {
     const int leadingZeros = n >= 1000 ? 0 : n >= 100 ? 1 : n >= 10 ? 2 : 3;
     Put<4>(digits + leadingZeros, 4 - leadingZeros);
   }
-  std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(end_ - buffer_)); }
+  std::string Text() const { return std::string(start_, static_cast<std::size_t>(end_ - start_)); }
 
  private:
-  char buffer_[64];
-  char* end_ = buffer_;
+  const char* start_;
+  char* end_;
 };
 
 // The UTF-8 bytes of one character into out (room for 4); returns their number.
@@ -174,10 +184,11 @@ std::string ValueText(Extended value, char32_t separator) {
   if (biasedExponent == 0x7FFF) return negative ? "-INF" : "INF";  // not a NaN, so infinite
   if (biasedExponent == 0) return "0";  // zero of either sign and every subnormal
 
-  const Digits d = SignificantDigits(Abs(value), biasedExponent - 16383);
+  const Digits d = SignificantDigits(value, biasedExponent - 16383);
   char sep[4];
   const int sepLength = EncodeUtf8(separator, sep);
-  TextBuffer text;
+  char buffer[64];
+  TextWriter text(buffer);
   auto putSeparator = [&] { text.Put<4>(sep, sepLength); };
   auto putDigits = [&](int from, int to) { text.Put<16>(d.digits() + from, to - from); };
 
