@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr Extended kTenTo17 = 1e17L;  // exact: 10^17 = 2^17 * 5^17 and 5^17 < 2^40
-constexpr Extended kTenTo18 = 1e18L;
+// Exact integers: 10^17 = 2^17 * 5^17 and 5^18 < 2^42, so both fit the significand.
+constexpr Extended kTenTo17 = 100'000'000'000'000'000u;
+constexpr Extended kTenTo18 = 1'000'000'000'000'000'000u;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
 constexpr int kShownDigits = 15;
