@@ -18,11 +18,14 @@ concept StoredPrecision = std::same_as<P, Single> || std::same_as<P, Double>;
 template <StoredPrecision P>
 constexpr Extended Widen(P value) { return static_cast<Extended>(value); }
 
+// Out of line, so that Store stays small enough to inline into the loops that call it.
+[[noreturn]] void RaiseOverflow();
+
 // The rounding of an assignment `variable := result` to a single or double variable.
 template <StoredPrecision P>
-P Store(Extended result) {
+inline P Store(Extended result) {
   const P stored = static_cast<P>(result);  // one rounding, to nearest even
-  if (IsInfinite(Widen(stored)) && !IsInfinite(result)) throw EOverflow();
+  if (IsInfinite(Widen(stored)) && !IsInfinite(result)) [[unlikely]] RaiseOverflow();
   return stored;
 }
 

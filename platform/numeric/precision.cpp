@@ -1,0 +1,3 @@
+#include "precision.h"
+
+void RaiseOverflow() { throw EOverflow(); }

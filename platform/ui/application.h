@@ -1,0 +1,59 @@
+#pragma once
+// The application object: starts Qt, owns the forms, runs the message loop and reports the
+// errors that escape handlers. A program's main block is nothing but
+//
+//   Application->Initialize(argc, argv);
+//   Application->CreateForm(Form1);
+//   return Application->Run();
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form.h"
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+
+  // Starts Qt (unless a Qt application exists already, as in some tests), derives the
+  // title, reads the decimal separator and applies the floating-point setting.
+  // `argc` must outlive the application, as Qt requires.
+  void Initialize(int& argc, char** argv);
+
+  // Creates a form of class Form from Form::Description and stores it in `reference`.
+  // The first form created becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& reference);
+
+  // Shows the main form and runs the message loop until the main form is closed; then
+  // destroys the forms and Qt. Returns the exit code, 0.
+  int Run();
+  // Destroys every form and the Qt application; Run ends with it. For tests that drive
+  // the forms without running the loop.
+  void Shutdown();
+
+  const std::string& Title() const { return title_; }
+  TForm* MainForm() const { return mainForm_; }
+  // The error report of an escaped error, captioned with the title.
+  void ShowException(const std::string& message) const;
+
+ private:
+  void Adopt(std::unique_ptr<TForm> form);
+
+  std::unique_ptr<QApplication> qtApplication_;
+  std::string title_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* const Application;
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference) {
+  auto form = std::make_unique<Form>();  // value-initialised: every control field starts null
+  reference = form.get();
+  form->Load(Form::Description);
+  Adopt(std::move(form));
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A form: one top-level window whose controls are fields of the derived class. A derived
+// form declares its controls as public fields, its click handlers as methods and its
+// layout as `static const TFormDescription<TFormX> Description`; Application->CreateForm
+// creates it and loads it from that description.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control.h"
+#include "form_description.h"
+#include "form_window.h"
+
+class TForm : public TObject {
+ public:
+  TForm();
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  int ClientWidth() const { return window_->width(); }
+  int ClientHeight() const { return window_->height(); }
+  void Show();
+  void Close();
+
+  // The Qt window, for the application object and for tests that drive the form.
+  QWidget* Window() const { return window_; }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  // The control of that name, or null.
+  TControl* FindControl(const std::string& name) const;
+  // Called once the window has been closed; the application ends the loop on its main form.
+  void SetOnClosed(std::function<void()> onClosed) { window_->onClosed = std::move(onClosed); }
+
+  // Creates the controls of `description` in its order, then sets the tab order.
+  template <class Form>
+  void Load(const TFormDescription<Form>& description);
+
+ private:
+  void SetPlacement(const std::string& caption, int left, int top, int width, int height);
+  TControl& Insert(std::unique_ptr<TControl> control);
+  void AlignControls();
+  void ArrangeTabOrder();
+
+  FormWindow* window_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+};
+
+template <class Form>
+void TForm::Load(const TFormDescription<Form>& description) {
+  Form& form = static_cast<Form&>(*this);
+  SetPlacement(description.Caption, description.Left, description.Top, description.Width,
+               description.Height);
+  for (const TControlDescription<Form>& row : description.Controls) {
+    TControl& control = Insert(row.Create(form, window_));
+    if (auto handler = row.OnClick())
+      control.SetOnClick([&form, handler](TObject* Sender) { (form.*handler)(Sender); });
+  }
+  for (const auto& control : controls_) control->Loaded(*this);
+  AlignControls();
+  ArrangeTabOrder();
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "control.h"
+#include "strings.h"
+
+// A multi-line edit with word wrap and no scroll bars; the user may type into it.
+// Its Lines are the lines of its text; a line break at the very end starts no new line.
+class TMemo : public TControl {
+ public:
+  TMemo(QWidget* parent, const TControlProperties& properties);
+  ~TMemo() override;
+  TStrings* Lines() const { return lines_.get(); }
+  std::string Text() const;
+
+ private:
+  QPlainTextEdit* edit_;
+  std::unique_ptr<TStrings> lines_;
+};

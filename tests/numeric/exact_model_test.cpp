@@ -1,0 +1,63 @@
+// The exact model's single rounding, checked against known patterns and against the unit
+// itself, before it is trusted to simulate the conversions' chains of roundings.
+#include <gtest/gtest.h>
+
+#include "exact_conversions.h"
+#include "extended_bits.h"
+#include "random_inputs.h"
+
+namespace {
+
+exact::Number Scaled(long numerator, long denominator, long twoExponent) {
+  return exact::Round(false, numerator, denominator, twoExponent);
+}
+
+struct KnownRounding {
+  const char* what;
+  exact::Number rounded;
+  const char* pattern;
+};
+
+TEST(ExactModel, RoundsKnownValuesToTheirPatterns) {
+  const KnownRounding cases[] = {
+      {"1", Scaled(1, 1, 0), "3FFF8000000000000000"},
+      {"1/3", Scaled(1, 3, 0), "3FFDAAAAAAAAAAAAAAAB"},
+      {"2/3", Scaled(2, 3, 0), "3FFEAAAAAAAAAAAAAAAB"},
+      {"1 + 2^-64, a tie, to even", exact::Round(mpq_class(1) + mpq_class(1, mpz_class(1) << 64)), "3FFF8000000000000000"},
+      {"1 + 3 * 2^-64, a tie, to even", exact::Round(mpq_class(1) + mpq_class(3, mpz_class(1) << 64)), "3FFF8000000000000002"},
+      {"smallest normal", Scaled(1, 1, -16382), "00018000000000000000"},
+      {"smallest subnormal", Scaled(1, 1, -16445), "00000000000000000001"},
+      {"half the smallest subnormal, a tie, to zero", Scaled(1, 1, -16446), "00000000000000000000"},
+      {"three halves of it, a tie, to two", Scaled(3, 1, -16446), "00000000000000000002"},
+      {"just above half of it", Scaled(1025, 1024, -16446), "00000000000000000001"},
+      {"2^16384 overflows", Scaled(1, 1, 16384), "7FFF8000000000000000"},
+      {"below the overflow boundary", exact::Round(false, (mpz_class(1) << 65) - 2, 1, 16319), "7FFEFFFFFFFFFFFFFFFF"},
+      {"at the overflow boundary", exact::Round(false, (mpz_class(1) << 65) - 1, 1, 16319), "7FFF8000000000000000"},
+  };
+  for (const KnownRounding& c : cases) EXPECT_EQ(exact::Hex(exact::ToPattern(c.rounded)), c.pattern) << c.what;
+}
+
+// One operation of the unit on random operands, including subnormal results: the model's
+// rounding is the unit's.
+TEST(ExactModel, OneOperationRoundsAsTheUnitDoes) {
+  Random rng(11);
+  for (int i = 0; i < 3000; ++i) {
+    const exact::Pattern pa = RandomNormal(rng, 1, 0x7FFE), pb = RandomNormal(rng, 1, 0x7FFE);
+    const Extended a = ExtendedOf(pa), b = ExtendedOf(pb);
+    const exact::Number xa = exact::FromPattern(pa), xb = exact::FromPattern(pb);
+    EXPECT_EQ(HexOf(a * b), exact::Hex(exact::ToPattern(exact::Product(xa, xb)))) << HexOf(a) << " * " << HexOf(b);
+    EXPECT_EQ(HexOf(a / b), exact::Hex(exact::ToPattern(exact::Quotient(xa, xb)))) << HexOf(a) << " / " << HexOf(b);
+    const Extended c = std::fabs(b) * (std::signbit(a) ? -1 : 1);  // same sign, close exponents
+    EXPECT_EQ(HexOf(a + c), exact::Hex(exact::ToPattern(exact::Sum(xa, Exact(c))))) << HexOf(a) << " + " << HexOf(c);
+  }
+}
+
+TEST(ExactModel, ExactDecimalGivesEveryDigit) {
+  const exact::Decimal d = exact::ExactDecimal(exact::PowerOfTwo(-22));
+  EXPECT_EQ(d.digits, "2384185791015625");
+  EXPECT_EQ(d.exponent, -6);
+  EXPECT_EQ(exact::ExactDecimal(exact::Integer(1000)).digits, "1");
+  EXPECT_EQ(exact::ExactDecimal(exact::Integer(1000)).exponent, 4);
+}
+
+}  // namespace
