@@ -60,6 +60,10 @@ class SoftExtended {
   }
   constexpr SoftExtended(float value) : SoftExtended(FromNarrow(std::bit_cast<std::uint32_t>(value), kSingle)) {}
   constexpr SoftExtended(double value) : SoftExtended(FromNarrow(std::bit_cast<std::uint64_t>(value), kDouble)) {}
+  // Exact where long double is this format; elsewhere (IEEE quad on aarch64) the nearest
+  // value, ties to even, so that a literal such as 0.1L means what it means on x86 (but
+  // for a quad that falls exactly halfway between two extended values).
+  constexpr SoftExtended(long double value) : SoftExtended(FromLongDouble(value)) {}
 
   // The raw 80 bits: sign and biased exponent, then the significand with its integer bit.
   static constexpr SoftExtended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
@@ -176,6 +180,7 @@ class SoftExtended {
   static constexpr Rounded Round(int exponent, Wide significand, Format format);
   static constexpr SoftExtended FromUnsigned(bool negative, std::uint64_t magnitude);
   static constexpr SoftExtended FromNarrow(std::uint64_t bits, Format format);
+  static constexpr SoftExtended FromLongDouble(long double value);
   constexpr std::uint64_t ToNarrow(Format format) const;
   constexpr std::int64_t TruncateToInt64() const;
   constexpr std::uint64_t ToUint64() const;
@@ -190,6 +195,7 @@ class SoftExtended {
   static constexpr SoftExtended Divide(SoftExtended a, SoftExtended b);
   static constexpr Order Compare(SoftExtended a, SoftExtended b, bool signalQuietNaN);
 
+  // The unit's memory layout on a little-endian machine: significand, then sign and exponent.
   std::uint64_t significand_ = 0;
   std::uint16_t signAndExponent_ = 0;
 };

@@ -110,6 +110,26 @@ constexpr SoftExtended SoftExtended::FromNarrow(std::uint64_t bits, Format forma
   return FromBits(static_cast<std::uint16_t>(SignField(negative) | (biased - format.bias + kBias)), kIntegerBit | spread);
 }
 
+constexpr SoftExtended SoftExtended::FromLongDouble(long double value) {
+  if (value != value) return FromBits(kSpecialExponent, kIntegerBit | kQuietBit);
+  const bool negative = __builtin_signbit(value);
+  long double magnitude = negative ? -value : value;
+  if (magnitude == 0) return FromBits(SignField(negative), 0);
+  if (magnitude > std::numeric_limits<long double>::max()) return Infinity(negative);
+  // value = magnitude * 2^(exponent - 63); scaling by powers of two is exact, and brings
+  // the magnitude into [2^63, 2^64) where its integer part is the leading 64 bits.
+  constexpr long double kTwoTo64 = 18446744073709551616.0L;
+  int exponent = 63;
+  for (; magnitude >= kTwoTo64 * kTwoTo64; exponent += 64) magnitude /= kTwoTo64;
+  for (; magnitude >= kTwoTo64; ++exponent) magnitude /= 2;
+  for (; magnitude < 0.5L; exponent -= 64) magnitude *= kTwoTo64;
+  for (; magnitude < kTwoTo64 / 2; --exponent) magnitude *= 2;
+  const auto high = static_cast<std::uint64_t>(magnitude);
+  // The rest is below 1 and a multiple of 2^-49 (a quad keeps 113 bits): exact in 64 bits.
+  const auto low = static_cast<std::uint64_t>((magnitude - static_cast<long double>(high)) * kTwoTo64);
+  return RoundFromWide(negative, exponent, (Wide{high} << 64) | low);
+}
+
 constexpr std::uint64_t SoftExtended::ToNarrow(Format format) const {
   const int fractionBits = format.precision - 1;
   const int signPosition = fractionBits + std::bit_width(static_cast<unsigned>(format.specialExponent));

@@ -47,7 +47,7 @@ TEST(ExactModel, OneOperationRoundsAsTheUnitDoes) {
     const exact::Number xa = exact::FromPattern(pa), xb = exact::FromPattern(pb);
     EXPECT_EQ(HexOf(a * b), exact::Hex(exact::ToPattern(exact::Product(xa, xb)))) << HexOf(a) << " * " << HexOf(b);
     EXPECT_EQ(HexOf(a / b), exact::Hex(exact::ToPattern(exact::Quotient(xa, xb)))) << HexOf(a) << " / " << HexOf(b);
-    const Extended c = std::fabs(b) * (std::signbit(a) ? -1 : 1);  // same sign, close exponents
+    const Extended c = Abs(b) * (IsNegative(a) ? -1 : 1);  // same sign, close exponents
     EXPECT_EQ(HexOf(a + c), exact::Hex(exact::ToPattern(exact::Sum(xa, Exact(c))))) << HexOf(a) << " + " << HexOf(c);
   }
 }
