@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "fp_exceptions.h"
@@ -16,33 +17,41 @@ constexpr int kExponentLimit = 500;
 // scale built from millions of fraction digits keeps it within int and changes nothing.
 constexpr std::int64_t kScaleClamp = 5120;
 
+// The text read from the left, one piece at a time.
 class Reader {
  public:
-  Reader(std::string_view text, std::string_view separator) : text_(text), separator_(separator) {}
+  Reader(std::string_view text, std::string_view separator)
+      : pos_(text.data()), end_(text.data() + text.size()), separator_(separator) {}
 
-  bool AtEnd() const { return pos_ == text_.size(); }
+  bool AtEnd() const { return pos_ == end_; }
   bool Take(char c) {
-    if (AtEnd() || text_[pos_] != c) return false;
+    if (AtEnd() || *pos_ != c) return false;
     ++pos_;
     return true;
   }
   bool TakeSeparator() {
-    if (text_.substr(pos_, separator_.size()) != separator_) return false;
-    pos_ += separator_.size();
+    const std::size_t length = separator_.size();
+    if (static_cast<std::size_t>(end_ - pos_) < length || std::memcmp(pos_, separator_.data(), length) != 0) {
+      return false;
+    }
+    pos_ += length;
     return true;
   }
   int TakeDigit() {  // the digit's value, or -1 when no digit is next
-    if (AtEnd() || text_[pos_] < '0' || text_[pos_] > '9') return -1;
-    return text_[pos_++] - '0';
+    if (AtEnd()) return -1;
+    const unsigned digit = static_cast<unsigned char>(*pos_) - unsigned{'0'};
+    if (digit > 9) return -1;
+    ++pos_;
+    return static_cast<int>(digit);
   }
   void SkipBlanks() {
     while (Take(' ')) {}
   }
 
  private:
-  std::string_view text_;
+  const char* pos_;
+  const char* end_;
   std::string_view separator_;
-  std::size_t pos_ = 0;
 };
 
 [[noreturn]] void Refuse(std::string_view text) {
@@ -52,8 +61,10 @@ class Reader {
 }  // namespace
 
 Extended ReadNumber(std::string_view text, char32_t separator) {
-  const std::string sep = Utf8(separator);
-  Reader in(text, sep);
+  // The usual one-byte separator is compared without building its UTF-8 text.
+  const char asciiSeparator = static_cast<char>(separator);
+  const std::string wideSeparator = separator < 0x80 ? std::string() : Utf8(separator);
+  Reader in(text, separator < 0x80 ? std::string_view(&asciiSeparator, 1) : std::string_view(wideSeparator));
 
   in.SkipBlanks();
   const bool negative = in.Take('-');

@@ -18,8 +18,9 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
   const bool multiply = n > 0;
   const int k = multiply ? n : -n;
   if (k >= kScaleLimit) return multiply ? std::numeric_limits<Extended>::infinity() : 0;
-  // k = 512 a + 32 b + c with a < 10, b < 16, c < 32: one factor from each table.
-  x = Apply(x, kTenToThe[k % 32], multiply);
+  // k = 512 a + 32 b + c with a < 10, b < 16, c < 32: one factor from each table. A
+  // factor of 1 changes nothing, so it is skipped.
+  if (const int c = k % 32; c != 0) x = Apply(x, kTenToThe[c], multiply);
   if (const int b = (k / 32) % 16; b != 0) x = Apply(x, kTenToThe32j[b - 1], multiply);
   if (const int a = k / 512; a != 0) x = Apply(x, kTenToThe512j[a - 1], multiply);
   return x;

@@ -200,6 +200,11 @@ class SoftExtended {
   std::uint16_t signAndExponent_ = 0;
 };
 
+// Code that reads the 80 bits straight from memory (value text, the fuzzers) finds them
+// where the unit's long double has them: significand in bytes 0 to 7, sign and exponent
+// in bytes 8 and 9 (on little-endian machines, as x86 and aarch64 are).
+static_assert(sizeof(SoftExtended) == 16 && std::is_standard_layout_v<SoftExtended>);
+
 #include "soft_extended_operations.h"
 
 template <>

@@ -1,120 +1,214 @@
 #include "value_text.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "power_of_ten.h"
 
 namespace {
 
-// Exact integers: 10^17 = 2^17 * 5^17 and 5^18 < 2^42, so both fit the significand.
-constexpr Extended kTenTo17 = 100'000'000'000'000'000u;
-constexpr Extended kTenTo18 = 1'000'000'000'000'000'000u;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
+constexpr Extended kTwoTo63 = MakeExtended(1, 63);
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000;
-constexpr int kShownDigits = 15;
 
 // floor(e2 * log10(2)) + 1 with log10(2) ~ 19728 / 65536 (0.3010254, just below it);
 // e2 * 19728 stays within int for every extended exponent (|e2| <= 16446), and >> floors.
 int DecimalExponentEstimate(int binaryExponent) { return ((binaryExponent * 19728) >> 16) + 1; }
 
+// rint(s) as an integer, for 0 <= s < 2^63, in one instruction: the unit's integer store
+// rounds under the current setting, to nearest with ties to even, just as rint does,
+// where the C++ conversion would switch the unit to truncation and back.
+#ifdef EXPLORERS_EXTENDED_IN_SOFTWARE
+std::uint64_t RoundedInteger(Extended s) { return static_cast<std::uint64_t>(RoundToInteger(s)); }
+#else
+std::uint64_t RoundedInteger(Extended s) {
+  std::int64_t value;
+  asm("fistpll %0" : "=m"(value) : "t"(s) : "st");
+  return static_cast<std::uint64_t>(value);
+}
+#endif
+
 struct Digits {
-  char text[kShownDigits];
+  // text[0] is a '0' left by the conversion, text[1..15] the digits, then '0's: room for
+  // the fixed-size copies of TextBuffer.
+  char text[32];
   int count;     // 1 to 15, no trailing zeros
-  int exponent;  // the value is 0.d0 d1 d2 ... times 10^exponent
+  int exponent;  // the value is 0.d1 d2 d3 ... times 10^exponent
+  const char* digits() const { return text + 1; }
 };
+
+// The 8 decimal digits of n < 10^8, leading zeros included, into out[0..7]. All eight are
+// formed at once in the lanes of one 64-bit word: n splits into two 4-digit halves, each
+// into two 2-digit parts, each into two digits, no lane overflowing into the next.
+// x * 10486 >> 20 equals x / 100 for x < 10^4 (10486 / 2^20 exceeds 1/100 by less than
+// 2.3E-7, too little to reach the next integer), and x * 103 >> 10 equals x / 10 for
+// x < 100 (the excess is under 0.06).
+void WriteEightDigits(char* out, std::uint32_t n) {
+  const std::uint64_t halves = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F'0000007Fu;
+  const std::uint64_t pairs = ((halves - 100 * hundreds) << 16) + hundreds;
+  std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F'000F000Fu;
+  tens += (pairs - 10 * tens) << 8;
+  tens |= 0x30303030'30303030u;  // '0' in every byte; little-endian puts the first digit first
+  std::memcpy(out, &tens, 8);
+}
+
+// The 15 digits of n < 10^15 into out[1..15], after a '0' in out[0].
+void WriteFifteenDigits(char* out, std::uint64_t n) {
+  WriteEightDigits(out, static_cast<std::uint32_t>(n / 100'000'000));
+  WriteEightDigits(out + 8, static_cast<std::uint32_t>(n % 100'000'000));
+}
+
+// The number of digits in text[1..15] up to the last that is not '0' (text[1] is not).
+// Read as two little-endian words, the digits that are '0' become zero bytes after the
+// exclusive or, and the last other digit is the highest non-zero byte.
+int SignificantLength(const char* text) {
+  constexpr std::uint64_t kZeros = 0x30303030'30303030u;
+  std::uint64_t first, last;
+  std::memcpy(&first, text, 8);
+  std::memcpy(&last, text + 8, 8);
+  if (const std::uint64_t rest = last ^ kZeros; rest != 0) return 8 + (63 - std::countl_zero(rest)) / 8;
+  return (63 - std::countl_zero(first ^ kZeros)) / 8;
+}
 
 // The 15 significant digits of |value| > 0: scaled to an 18-digit integer, then rounded
 // half up at the 16th digit. The scaling has already rounded once, so a tie at the 16th
 // digit always goes up.
 Digits SignificantDigits(Extended magnitude, int binaryExponent) {
   int exponent = DecimalExponentEstimate(binaryExponent);
-  Extended scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
-  if (scaled >= kTenTo18) {
-    scaled = scaled / 10;
+  const Extended scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+  // Rounded, a scaled value of 2^63 or more is far above 10^18.
+  std::uint64_t eighteen = scaled < kTwoTo63 ? RoundedInteger(scaled) : UINT64_MAX;
+  if (eighteen >= kTenTo18) {
+    eighteen = RoundedInteger(RoundToInteger(scaled) / 10);
     ++exponent;
-  } else if (scaled < kTenTo17) {  // the estimate was one too high (only below 2^-680)
+  } else if (eighteen < kTenTo17) {  // the estimate was one too high (only below 2^-680)
     --exponent;
-    scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+    eighteen = RoundedInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
   }
-  scaled = RoundToInteger(scaled);
 
-  std::uint64_t eighteen = static_cast<std::uint64_t>(scaled);
-  if (eighteen >= 1'000'000'000'000'000'000u) {  // rounding reached 10^18: 1 followed by zeros
-    eighteen = 100'000'000'000'000'000u;
+  if (eighteen >= kTenTo18) {  // rounding reached 10^18: 1 followed by zeros
+    eighteen = kTenTo17;
     ++exponent;
   }
-  std::uint64_t fifteen = eighteen / 1000;
-  if ((eighteen / 100) % 10 >= 5) ++fifteen;
+  // Half up at the 16th digit: d15 >= 5 exactly when the last three digits reach 500.
+  std::uint64_t fifteen = (eighteen + 500) / 1000;
   if (fifteen == kTenTo15) {  // carry out of the first digit
     fifteen = kTenTo14;
     ++exponent;
   }
 
-  Digits digits{};
+  Digits digits;
+  std::memset(digits.text, '0', sizeof digits.text);
   digits.exponent = exponent;
-  for (int i = kShownDigits - 1; i >= 0; --i, fifteen /= 10) digits.text[i] = static_cast<char>('0' + fifteen % 10);
-  digits.count = kShownDigits;
-  while (digits.text[digits.count - 1] == '0') --digits.count;
+  WriteFifteenDigits(digits.text, fifteen);
+  digits.count = SignificantLength(digits.text);
   return digits;
+}
+
+// A text of at most 23 characters built with copies of fixed size, each as long as the
+// longest piece of its kind, after which the end moves on by the length wanted: fixed
+// sizes compile to a few moves where variable ones would call memcpy. The buffer has
+// room for the excess.
+class TextBuffer {
+ public:
+  void Put(char c) { *end_++ = c; }
+  template <std::size_t kLongest>
+  void Put(const char* from, int count) {
+    std::memcpy(end_, from, kLongest);
+    end_ += count;
+  }
+  void PutZeros(int count) { Put<16>("0000000000000000", count); }
+  // n from 0 to 9999 (every decimal exponent of extended), without leading zeros.
+  void PutDecimal(int n) {
+    // 8 bytes, so that the 4-byte copy from the first digit kept stays within them.
+    const char digits[8] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
+                            static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    const int leadingZeros = n >= 1000 ? 0 : n >= 100 ? 1 : n >= 10 ? 2 : 3;
+    Put<4>(digits + leadingZeros, 4 - leadingZeros);
+  }
+  std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(end_ - buffer_)); }
+
+ private:
+  char buffer_[64];
+  char* end_ = buffer_;
+};
+
+// The UTF-8 bytes of one character into out (room for 4); returns their number.
+int EncodeUtf8(char32_t c, char* out) {
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (c >> 6));
+    out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (c >> 12));
+    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (c >> 18));
+  out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return 4;
 }
 
 }  // namespace
 
 std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
+  char bytes[4];
+  return std::string(bytes, static_cast<std::size_t>(EncodeUtf8(c, bytes)));
 }
 
 std::string ValueText(Extended value, char32_t separator) {
   if (IsNaN(value)) return "NAN";
-  if (IsInfinite(value)) return IsNegative(value) ? "-INF" : "INF";
-  const ExtendedParts parts = Decompose(value);
-  if (parts.biasedExponent == 0) return "0";  // zero of either sign and every subnormal
+  std::uint16_t signAndExponent;  // the last 2 of the value's 10 bytes on x86; SoftExtended keeps them there too
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
+  const bool negative = (signAndExponent & 0x8000) != 0;
+  const int biasedExponent = signAndExponent & 0x7FFF;
+  if (biasedExponent == 0x7FFF) return negative ? "-INF" : "INF";  // not a NaN, so infinite
+  if (biasedExponent == 0) return "0";  // zero of either sign and every subnormal
 
-  const Digits d = SignificantDigits(Abs(value), parts.biasedExponent - 16383);
-  const std::string sep = separator < 0x80 ? std::string(1, static_cast<char>(separator)) : Utf8(separator);
-  std::string text;
-  text.reserve(24);
-  if (parts.negative) text += '-';
-  const std::string_view digits(d.text, static_cast<std::size_t>(d.count));
+  const Digits d = SignificantDigits(Abs(value), biasedExponent - 16383);
+  char sep[4];
+  const int sepLength = EncodeUtf8(separator, sep);
+  TextBuffer text;
+  auto putSeparator = [&] { text.Put<4>(sep, sepLength); };
+  auto putDigits = [&](int from, int to) { text.Put<16>(d.digits() + from, to - from); };
 
+  if (negative) text.Put('-');
   if (d.exponent >= -3 && d.exponent <= 15) {  // fixed: 10^-4 <= |v| < 10^15
     if (d.exponent <= 0) {
-      text += '0';
-      text += sep;
-      text.append(static_cast<std::size_t>(-d.exponent), '0');
-      text += digits;
+      text.Put('0');
+      putSeparator();
+      text.PutZeros(-d.exponent);
+      putDigits(0, d.count);
     } else if (d.count <= d.exponent) {
-      text += digits;
-      text.append(static_cast<std::size_t>(d.exponent - d.count), '0');
+      putDigits(0, d.count);
+      text.PutZeros(d.exponent - d.count);
     } else {
-      text += digits.substr(0, static_cast<std::size_t>(d.exponent));
-      text += sep;
-      text += digits.substr(static_cast<std::size_t>(d.exponent));
+      putDigits(0, d.exponent);
+      putSeparator();
+      putDigits(d.exponent, d.count);
     }
   } else {  // scientific
-    text += digits[0];
+    text.Put(d.digits()[0]);
     if (d.count > 1) {
-      text += sep;
-      text += digits.substr(1);
+      putSeparator();
+      putDigits(1, d.count);
     }
-    text += 'E';
-    text += std::to_string(d.exponent - 1);
+    text.Put('E');
+    const int shownExponent = d.exponent - 1;
+    if (shownExponent < 0) text.Put('-');
+    text.PutDecimal(shownExponent < 0 ? -shownExponent : shownExponent);
   }
-  return text;
+  return text.Text();
 }

@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "decimal_separator.h"
+#include "desktop_identity.h"
 #include "error_report.h"
 #include "numeric/fp_setting.h"
 
@@ -21,6 +22,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   if (!QApplication::instance()) qtApplication_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // only the main form's closing ends the loop
   title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+  PresentToDesktop(title_);
   FollowLocaleDecimalSeparator();
   ApplyFloatingPointSetting();  // whatever starting Qt did to the unit
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMetaObject>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPointer>
@@ -48,6 +49,13 @@ void ShowErrorReport(const std::string& title, const std::string& message) {
     ErrorReportBox box(title, message, window);
     box.exec();  // application-modal: the other windows take no input meanwhile
   }
-  if (window) window->activateWindow();
-  if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+  // Queued: the window system first settles the box's own deactivation, which would
+  // otherwise undo an activation requested at once.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [window, focus] {
+        if (window) window->activateWindow();
+        if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+      },
+      Qt::QueuedConnection);
 }

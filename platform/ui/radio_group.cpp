@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Each button spans its row of the group, and the whole row takes the click, not only the
+// circle and the text as Qt's own radio buttons do.
+class RowRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+}  // namespace
+
 class TRadioItems : public TStrings {
  public:
   explicit TRadioItems(TRadioGroup& owner) : owner_(owner) {}
@@ -14,7 +28,7 @@ class TRadioItems : public TStrings {
   }
 
   void Add(const std::string& line) override {
-    auto* button = new QRadioButton(QString::fromStdString(line), owner_.box_);
+    auto* button = new RowRadioButton(QString::fromStdString(line), owner_.box_);
     owner_.group_.addButton(button, Count());
     button->show();
     owner_.ArrangeButtons();
@@ -67,8 +81,8 @@ std::vector<QWidget*> TRadioGroup::TabStops() const {
   return stops;
 }
 
-// Rows of equal height between the caption and the bottom frame, each button centred in
-// its row: the caption takes one text line, the frame a few pixels at the bottom.
+// Rows of equal height between the caption and the bottom frame; each button fills its
+// row (Qt centres the circle and text in it), so a click anywhere in the row selects it.
 void TRadioGroup::ArrangeButtons() {
   const int count = items_->Count();
   if (count == 0) return;
@@ -76,10 +90,7 @@ void TRadioGroup::ArrangeButtons() {
   constexpr int kBottomFrame = 4;  // the frame line and the gap above it
   const int captionHeight = box_->fontMetrics().height() + 2;
   const int rowHeight = std::max(1, (box_->height() - captionHeight - kBottomFrame) / count);
-  for (int i = 0; i < count; ++i) {
-    QRadioButton* button = Button(i);
-    const int height = std::min(rowHeight, button->sizeHint().height());
-    const int top = captionHeight + i * rowHeight + (rowHeight - height) / 2;
-    button->setGeometry(kIndent, top, box_->width() - 2 * kIndent, height);
-  }
+  for (int i = 0; i < count; ++i)
+    Button(i)->setGeometry(kIndent, captionHeight + i * rowHeight, box_->width() - 2 * kIndent,
+                           rowHeight);
 }

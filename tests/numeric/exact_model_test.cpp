@@ -37,18 +37,31 @@ TEST(ExactModel, RoundsKnownValuesToTheirPatterns) {
   for (const KnownRounding& c : cases) EXPECT_EQ(exact::Hex(exact::ToPattern(c.rounded)), c.pattern) << c.what;
 }
 
-// One operation of the unit on random operands, including subnormal results: the model's
-// rounding is the unit's.
+// Biased exponent ranges of the two operands: anywhere, and pairs whose products and
+// quotients land among the subnormals or beyond the largest value.
+struct OperandRanges {
+  int aLow, aHigh, bLow, bHigh;
+};
+constexpr OperandRanges kOperandRanges[] = {
+    {1, 0x7FFE, 1, 0x7FFE},                     // anywhere
+    {0x3FFF - 70, 0x3FFF + 70, 0x3FFF - 70, 0x3FFF + 70},  // overlapping significands in sums
+    {1, 120, 0x3FFF - 80, 0x3FFF + 80},         // into and out of the subnormals
+    {0x7FFE - 80, 0x7FFE, 0x3FFF - 80, 0x3FFF + 80},  // around the overflow
+};
+
+// One operation of the unit on random operands: the model's rounding is the unit's.
 TEST(ExactModel, OneOperationRoundsAsTheUnitDoes) {
   Random rng(11);
-  for (int i = 0; i < 3000; ++i) {
-    const exact::Pattern pa = RandomNormal(rng, 1, 0x7FFE), pb = RandomNormal(rng, 1, 0x7FFE);
-    const Extended a = ExtendedOf(pa), b = ExtendedOf(pb);
-    const exact::Number xa = exact::FromPattern(pa), xb = exact::FromPattern(pb);
-    EXPECT_EQ(HexOf(a * b), exact::Hex(exact::ToPattern(exact::Product(xa, xb)))) << HexOf(a) << " * " << HexOf(b);
-    EXPECT_EQ(HexOf(a / b), exact::Hex(exact::ToPattern(exact::Quotient(xa, xb)))) << HexOf(a) << " / " << HexOf(b);
-    const Extended c = Abs(b) * (IsNegative(a) ? -1 : 1);  // same sign, close exponents
-    EXPECT_EQ(HexOf(a + c), exact::Hex(exact::ToPattern(exact::Sum(xa, Exact(c))))) << HexOf(a) << " + " << HexOf(c);
+  for (const OperandRanges& r : kOperandRanges) {
+    for (int i = 0; i < 1500; ++i) {
+      const exact::Pattern pa = RandomNormal(rng, r.aLow, r.aHigh), pb = RandomNormal(rng, r.bLow, r.bHigh);
+      const Extended a = ExtendedOf(pa), b = ExtendedOf(pb);
+      const exact::Number xa = exact::FromPattern(pa), xb = exact::FromPattern(pb);
+      ASSERT_EQ(HexOf(a * b), exact::Hex(exact::ToPattern(exact::Product(xa, xb)))) << HexOf(a) << " * " << HexOf(b);
+      ASSERT_EQ(HexOf(a / b), exact::Hex(exact::ToPattern(exact::Quotient(xa, xb)))) << HexOf(a) << " / " << HexOf(b);
+      const Extended c = Abs(b) * (IsNegative(a) ? -1 : 1);  // the sum needs equal signs
+      ASSERT_EQ(HexOf(a + c), exact::Hex(exact::ToPattern(exact::Sum(xa, Exact(c))))) << HexOf(a) << " + " << HexOf(c);
+    }
   }
 }
 

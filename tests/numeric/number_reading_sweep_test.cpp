@@ -51,6 +51,17 @@ TEST_P(NumberReadingSweep, AnyDecimalFollowsTheModel) {
   }
 }
 
+TEST_P(NumberReadingSweep, EdgesOfTheRangeFollowTheModel) {
+  Random rng(6'000 + static_cast<unsigned>(GetParam()));
+  std::uniform_int_distribution<int> digits(1, 40), belowSmallest(-2, 22), belowLargest(-1, 2);
+  for (int i = 0; i < kPerChunk / 2; ++i) {
+    const int count = digits(rng);
+    const long scale = i % 2 == 0 ? -4932 - count - belowSmallest(rng) : 4932 - count - belowLargest(rng);
+    const std::string text = RandomDecimalText(rng, count, scale, ".").text;
+    ASSERT_EQ(ProductReading(text, U'.'), ModelReading(text, ".")) << "'" << text << "'";
+  }
+}
+
 TEST_P(NumberReadingSweep, TextReadBackShowsTheSameText) {
   Random rng(5'000 + static_cast<unsigned>(GetParam()));
   for (int i = 0; i < 4 * kPerChunk; ++i) {

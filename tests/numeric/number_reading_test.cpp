@@ -158,6 +158,19 @@ TEST(NumberReading, LongAndFarDecimalsFollowTheModel) {
   }
 }
 
+// Values at the two ends of the range: into the subnormals, where each division rounds
+// to the coarser subnormal grid, and up to the overflow boundary near 1.19E4932.
+TEST(NumberReading, EdgesOfTheRangeFollowTheModel) {
+  Random rng(16445);
+  std::uniform_int_distribution<int> digits(1, 40), belowSmallest(-2, 22), belowLargest(-1, 2);
+  for (int i = 0; i < 4000; ++i) {
+    const int count = digits(rng);
+    const long scale = i % 2 == 0 ? -4932 - count - belowSmallest(rng) : 4932 - count - belowLargest(rng);
+    const DecimalText t = RandomDecimalText(rng, count, scale, ".");
+    ASSERT_EQ(ProductReading(t.text, U'.'), ModelReading(t.text, U'.')) << "'" << t.text << "'";
+  }
+}
+
 TEST(NumberReading, NearMissTextsFollowTheModel) {
   Random rng(404);
   for (int i = 0; i < 10000; ++i) {

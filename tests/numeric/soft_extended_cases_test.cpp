@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cfenv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "numeric/fp_setting.h"
@@ -156,6 +157,18 @@ TEST_P(SoftExtendedCase, IsWhatTheUnitGives) {
   EXPECT_EQ(events, c.events) << std::hex << "events " << events << ", expected " << c.events;
 }
 #endif
+
+TEST(SoftExtendedLayout, KeepsTheUnitsByteOrder) {
+  const X x = FromHex("C00DFEDCBA9876543210");
+  unsigned char bytes[sizeof x];
+  std::memcpy(bytes, &x, sizeof x);
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+  std::memcpy(&significand, bytes, 8);
+  std::memcpy(&signAndExponent, bytes + 8, 2);
+  EXPECT_EQ(significand, 0xFEDCBA9876543210u);
+  EXPECT_EQ(signAndExponent, 0xC00D);
+}
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
   std::string name;

@@ -1,0 +1,35 @@
+// Number reading on any bytes: the first byte chooses the separator, the rest is the
+// text. Every text is read as a value or refused with EConvertError and its message;
+// nothing else may happen. An accepted value is finite, and its value text reads back.
+#include <cstdint>
+#include <string>
+
+#include "numeric/fp_exceptions.h"
+#include "numeric/fp_setting.h"
+#include "numeric/number_reading.h"
+#include "numeric/value_text.h"
+#include "text_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const char32_t separator = SeparatorFromByte(data[0]);
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  Extended value;
+  try {
+    value = ReadNumber(text, separator);
+  } catch (const EConvertError& error) {
+    if (error.Message() != "'" + text + "' is not a valid floating point value") {
+      Fail("refused with the message [" + error.Message() + "]", text, separator);
+    }
+    if (!FloatingPointSettingInForce()) Fail("a refusal left the setting changed", text, separator);
+    return 0;
+  }
+  if (!FloatingPointSettingInForce()) Fail("number reading left the setting changed", text, separator);
+  if (IsNaN(value) || IsInfinite(value)) Fail("accepted as a value that is not finite", text, separator);
+
+  const std::string shown = ValueText(value, separator);
+  CheckShape(value, shown, separator);
+  CheckReadsBack(value, shown, separator);
+  return 0;
+}

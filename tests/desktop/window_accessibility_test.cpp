@@ -1,0 +1,68 @@
+// A program's window as a keyboard and screen-reader user meets it: each control announced
+// by its caption or by the label beside it, Tab through every control in the designed
+// order, nothing cut off at the screen's scale. Built once per program, with that program's
+// table (WINDOW_ACCESS names its header), and run at scale 1 and with QT_SCALE_FACTOR=2.
+#include <QLabel>
+#include <QTest>
+
+#include WINDOW_ACCESS
+#include "layer_test_main.h"
+
+class WindowAccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    Application->CreateForm(Form1);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+  }
+
+  void eachControlIsAnnounced_data() {
+    QTest::addColumn<WindowAccess::Announced>("row");
+    for (const auto& row : kWindowAccess.announced) QTest::newRow(row.control.c_str()) << row;
+  }
+
+  void eachControlIsAnnounced() {
+    QFETCH(WindowAccess::Announced, row);
+    TControl* control = Form1->FindControl(row.control);
+    QVERIFY(control);
+    if (!row.label.empty()) {
+      auto* label = dynamic_cast<TLabel*>(Form1->FindControl(row.label));
+      QVERIFY(label);
+      QCOMPARE(label->FocusControl(), control);
+      QCOMPARE(static_cast<QLabel*>(label->Widget())->buddy(), control->Widget());
+    }
+    QCOMPARE(AccessibleName(*control), row.announced);
+  }
+
+  // Round the whole chain, back to the first control.
+  void tabVisitsEveryControlInOrder() {
+    const QStringList& order = kWindowAccess.tabOrder;
+    QCOMPARE(ControlsVisitedByTab(*Form1, order.front().toStdString(), order.size()),
+             order.mid(1) << order.front());
+  }
+
+  void nothingIsCutOff_data() {
+    QTest::addColumn<std::string>("pressed");
+    QTest::newRow("at start") << std::string();
+    for (const std::string& button : kWindowAccess.runButtons)
+      QTest::newRow(("after " + button).c_str()) << button;
+  }
+
+  void nothingIsCutOff() {
+    QFETCH(std::string, pressed);
+    if (!pressed.empty())
+      QTest::mouseClick(Form1->FindControl(pressed)->Widget(), Qt::LeftButton);
+    QCOMPARE(ClippedControls(*Form1).join(", "), QString());
+  }
+
+  // The window is drawn at the screen's full resolution, not blown up from a small picture.
+  void drawnAtTheScreensResolution() {
+    QWidget* window = Form1->Window();
+    QCOMPARE(window->grab().size(), window->size() * window->devicePixelRatioF());
+  }
+};
+
+LAYER_TEST_MAIN(WindowAccessibilityTest)
+#include "window_accessibility_test.moc"

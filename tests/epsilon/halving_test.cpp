@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "halving.h"
+
+namespace {
+
+std::vector<Extended> Listing(EpsilonMethod method) {
+  std::vector<Extended> values;
+  HalveToEpsilon(method, [&values](Extended value) { values.push_back(value); });
+  return values;
+}
+
+// 2^-i read off its bits: significand 1000...0 (the explicit integer bit alone) and the
+// biased exponent 16383 - i, so no arithmetic of the code under test is reused.
+bool IsPowerOfTwo(Extended value, int minusExponent) {
+  const ExtendedParts parts = Decompose(value);
+  return !parts.negative && parts.significand == (std::uint64_t{1} << 63) &&
+         parts.biasedExponent == 16383 - minusExponent;
+}
+
+struct MethodCase {
+  EpsilonMethod method;
+  int count;  // the significand's width: 1 down to 2^-(width-1)
+};
+
+class HalvingTest : public testing::TestWithParam<MethodCase> {};
+
+TEST_P(HalvingTest, ListsEveryPowerOfTwoDownToEpsilon) {
+  const std::vector<Extended> values = Listing(GetParam().method);
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(GetParam().count));
+  for (int i = 0; i < GetParam().count; ++i)
+    EXPECT_TRUE(IsPowerOfTwo(values[i], i)) << "value " << i;
+}
+
+TEST_P(HalvingTest, TwoRunsGiveTheSameSequence) {
+  EXPECT_EQ(Listing(GetParam().method), Listing(GetParam().method));
+}
+
+INSTANTIATE_TEST_SUITE_P(Precisions, HalvingTest,
+                         testing::Values(MethodCase{0, 24}, MethodCase{1, 53}, MethodCase{2, 64}));
+
+TEST(HalvingTest, OtherMethodsListNothing) {
+  for (EpsilonMethod method : {-1, 3, 1000}) EXPECT_TRUE(Listing(method).empty()) << method;
+}
+
+}  // namespace

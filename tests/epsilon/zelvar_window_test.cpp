@@ -1,0 +1,186 @@
+// Drives the real Zelvar window headless: the layout at start, "Run" in each precision,
+// the listing's lines against exact decimal expansions, tab order and repainting.
+#include <QApplication>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "exact_power_text.h"
+#include "fZelvar.h"
+#include "layer_test_main.h"
+#include "numeric/value_text.h"
+
+namespace {
+
+QStringList MemoLines() {
+  QStringList lines;
+  for (int i = 0; i < Form1->Memo1->Lines()->Count(); ++i)
+    lines << QString::fromStdString((*Form1->Memo1->Lines())[i]);
+  return lines;
+}
+
+void RunWith(int itemIndex) {
+  QTest::mouseClick(Form1->RadioGroup1->Button(itemIndex), Qt::LeftButton);
+  QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+}
+
+// The control a focused widget belongs to (a radio button belongs to its group).
+QString ControlOf(QWidget* widget) {
+  while (widget && widget->parentWidget() != Form1->Window()) widget = widget->parentWidget();
+  return widget ? widget->objectName() : QString();
+}
+
+// Records the number of memo lines each time the memo is painted.
+class PaintRecorder : public QObject {
+ public:
+  QList<int> lineCounts;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) lineCounts << Form1->Memo1->Lines()->Count();
+    return false;
+  }
+};
+
+}  // namespace
+
+class ZelvarWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    Application->CreateForm(Form1);
+    QCOMPARE(Application->MainForm(), Form1);
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+  }
+
+  // Must run first: the state before any click.
+  void startsAsDesigned() {
+    QCOMPARE(Form1->Window()->windowTitle(), "Macine epsilon");
+    QCOMPARE(static_cast<QPushButton*>(Form1->Button1->Widget())->text(), "Run");
+    QCOMPARE(static_cast<QGroupBox*>(Form1->RadioGroup1->Widget())->title(), " Method");
+    QCOMPARE(Form1->RadioGroup1->Items()->Count(), 3);
+    QCOMPARE(Form1->RadioGroup1->Button(0)->text(), "single");
+    QCOMPARE(Form1->RadioGroup1->Button(1)->text(), "double");
+    QCOMPARE(Form1->RadioGroup1->Button(2)->text(), "extended");
+    QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);
+    QVERIFY(Form1->RadioGroup1->Button(0)->isChecked());
+    QCOMPARE(MemoLines(), QStringList{"Memo1"});
+    QCOMPARE(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText(), "Memo1");
+  }
+
+  // Outer 319 x 306 less the 8 x 27 frame of the layout platform; the memo keeps right.
+  void layout() {
+    QCOMPARE(Form1->Window()->size(), QSize(311, 279));
+    QCOMPARE(Form1->Button1->Widget()->geometry(), QRect(16, 8, 75, 25));
+    QCOMPARE(Form1->RadioGroup1->Widget()->geometry(), QRect(8, 40, 105, 89));
+    QCOMPARE(Form1->Memo1->Widget()->geometry(), QRect(126, 0, 185, 279));
+  }
+
+  void runListsEveryHalvedValue_data() {
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<int>("count");
+    QTest::newRow("single") << 0 << 24;
+    QTest::newRow("double") << 1 << 53;
+    QTest::newRow("extended") << 2 << 64;
+  }
+
+  // Line i is the value text of 2^-i, both as the program's value text makes it and as
+  // the exact decimal expansion rounds.
+  void runListsEveryHalvedValue() {
+    QFETCH(int, itemIndex);
+    QFETCH(int, count);
+    RunWith(itemIndex);
+    const QStringList lines = MemoLines();
+    QCOMPARE(lines.size(), count);
+    for (int i = 0; i < count; ++i) {
+      QCOMPARE(lines[i], QString::fromStdString(ExactPowerOfTwoText(i, ".")));
+      QCOMPARE(lines[i], QString::fromStdString(ValueText(std::ldexp(Extended{1}, -i), U'.')));
+    }
+    // Every line ends in a line break, the last one included.
+    QVERIFY(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText().endsWith("\n"));
+  }
+
+  void keyLines_data() {
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1") << 0 << 0 << "1";
+    QTest::newRow("2^-1") << 0 << 1 << "0.5";
+    QTest::newRow("2^-13, last in fixed notation") << 0 << 13 << "0.0001220703125";
+    QTest::newRow("2^-14, first in scientific") << 0 << 14 << "6.103515625E-5";
+    QTest::newRow("2^-22, exact tie rounds up") << 0 << 22 << "2.38418579101563E-7";
+    QTest::newRow("2^-23, single epsilon") << 0 << 23 << "1.19209289550781E-7";
+    QTest::newRow("2^-52, double epsilon") << 1 << 52 << "2.22044604925031E-16";
+    QTest::newRow("2^-63, extended epsilon") << 2 << 63 << "1.0842021724855E-19";
+  }
+
+  void keyLines() {
+    QFETCH(int, itemIndex);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    RunWith(itemIndex);
+    QCOMPARE(MemoLines().value(line), text);
+  }
+
+  void secondRunLeavesOneListing() {
+    RunWith(0);
+    const QStringList first = MemoLines();
+    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+    QCOMPARE(MemoLines(), first);
+    QCOMPARE(MemoLines().size(), 24);
+  }
+
+  void runRemovesTypedText() {
+    QWidget* memo = Form1->Memo1->Widget();
+    QTest::mouseClick(memo, Qt::LeftButton);
+    QTest::keyClicks(memo, "typed by the user");
+    QVERIFY(static_cast<QPlainTextEdit*>(memo)->toPlainText().contains("typed by the user"));
+    RunWith(1);
+    QCOMPARE(MemoLines().size(), 53);
+    QVERIFY(!static_cast<QPlainTextEdit*>(memo)->toPlainText().contains("typed"));
+  }
+
+  void choosingAPrecisionAloneChangesNothing() {
+    RunWith(0);
+    QTest::mouseClick(Form1->RadioGroup1->Button(2), Qt::LeftButton);
+    QCOMPARE(Form1->RadioGroup1->ItemIndex(), 2);
+    QCOMPARE(MemoLines().size(), 24);
+  }
+
+  void tabOrderFollowsTheTable() {
+    Form1->Button1->Widget()->setFocus();
+    QTRY_COMPARE(ControlOf(QApplication::focusWidget()), "Button1");
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << ControlOf(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, (QStringList{"RadioGroup1", "Memo1", "Button1"}));
+  }
+
+  // A paint during the run would see part of the listing: every paint must see either the
+  // single listing before the click (24 lines) or the whole new one (64).
+  void nothingRepaintsDuringTheRun() {
+    RunWith(0);
+    PaintRecorder recorder;
+    QWidget* viewport = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->viewport();
+    viewport->installEventFilter(&recorder);
+    RunWith(2);
+    QTRY_VERIFY(recorder.lineCounts.contains(64));
+    viewport->removeEventFilter(&recorder);
+    for (int count : recorder.lineCounts) QVERIFY2(count == 24 || count == 64, qPrintable(QString::number(count)));
+  }
+
+  // Not a check: with ZELVAR_SCREENSHOT=path.png, saves the window after a run.
+  void screenshot() {
+    const QString path = qEnvironmentVariable("ZELVAR_SCREENSHOT");
+    if (path.isEmpty()) QSKIP("set ZELVAR_SCREENSHOT to save a picture of the window");
+    RunWith(0);
+    QVERIFY(Form1->Window()->grab().save(path));
+  }
+};
+
+LAYER_TEST_MAIN(ZelvarWindowTest)
+#include "zelvar_window_test.moc"

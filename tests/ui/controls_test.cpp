@@ -1,0 +1,131 @@
+// The controls' own rules: memo lines, radio selection, label size, right alignment.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "layer_test_main.h"
+#include "ui/forms.h"
+
+class TControlsForm : public TForm {
+ public:
+  TLabel* Label1;
+  TRadioGroup* RadioGroup1;
+  TMemo* Memo1;
+  TMemo* Memo2;
+
+  static const TFormDescription<TControlsForm> Description;
+};
+
+const TFormDescription<TControlsForm> TControlsForm::Description = {
+    .Caption = "Controls", .Left = 0, .Top = 0, .Width = 408, .Height = 227,
+    .Controls = {
+        // Name          Field                        Left Top  Width Height  Caption/text   OnClick  TabOrder
+        {"Label1",      &TControlsForm::Label1,        8,   8,    5,   13,    "A long caption", nullptr, NoTabStop},
+        {"RadioGroup1", &TControlsForm::RadioGroup1,   8,  40,  105,   89,    " Pick",       nullptr, 0,
+         {.Items = {"one", "two"}, .ItemIndex = 1}},
+        {"Memo1",       &TControlsForm::Memo1,        10,  10,  100,   50,    "Memo1",       nullptr, 1,
+         {.Align = alRight}},
+        {"Memo2",       &TControlsForm::Memo2,        10,  10,   80,   50,    "",            nullptr, 2,
+         {.Align = alRight}},
+    }};
+
+TControlsForm* ControlsForm;
+
+namespace {
+void SetMemoText(TMemo* memo, const QString& text) {
+  static_cast<QPlainTextEdit*>(memo->Widget())->setPlainText(text);
+}
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    Application->CreateForm(ControlsForm);
+    ControlsForm->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(ControlsForm->Window()));
+  }
+
+  void memoLinesFollowTheText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("afterAdd");  // the text after Lines()->Add("x")
+    QTest::newRow("empty") << "" << QStringList{} << "x\n";
+    QTest::newRow("one line, no break") << "Memo1" << QStringList{"Memo1"} << "Memo1\nx\n";
+    QTest::newRow("ends in a break") << "a\nb\n" << QStringList{"a", "b"} << "a\nb\nx\n";
+    QTest::newRow("empty last line") << "a\n\n" << QStringList{"a", ""} << "a\n\nx\n";
+    QTest::newRow("lone break") << "\n" << QStringList{""} << "\nx\n";
+  }
+
+  void memoLinesFollowTheText() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, afterAdd);
+    TStrings* memoLines = ControlsForm->Memo2->Lines();
+    SetMemoText(ControlsForm->Memo2, text);
+    QCOMPARE(memoLines->Count(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) QCOMPARE(QString::fromStdString((*memoLines)[i]), lines[i]);
+    memoLines->Add("x");
+    QCOMPARE(QString::fromStdString(ControlsForm->Memo2->Text()), afterAdd);
+    memoLines->Clear();
+    QCOMPARE(memoLines->Count(), 0);
+    QCOMPARE(ControlsForm->Memo2->Text(), "");
+  }
+
+  void memoStartsWithItsDescribedLine() {
+    QCOMPARE(ControlsForm->Memo1->Lines()->Count(), 1);
+    QCOMPARE((*ControlsForm->Memo1->Lines())[0], "Memo1");
+  }
+
+  void radioGroupSelection() {
+    TRadioGroup* group = ControlsForm->RadioGroup1;
+    QCOMPARE(group->Items()->Count(), 2);
+    QCOMPARE((*group->Items())[1], "two");
+    QCOMPARE(group->ItemIndex(), 1);
+    QVERIFY(group->Button(1)->isChecked());
+    group->SetItemIndex(-1);
+    QCOMPARE(group->ItemIndex(), -1);
+    QVERIFY(!group->Button(0)->isChecked() && !group->Button(1)->isChecked());
+    QTest::mouseClick(group->Button(0), Qt::LeftButton);
+    QCOMPARE(group->ItemIndex(), 0);
+    group->SetItemIndex(1);
+    QCOMPARE(group->ItemIndex(), 1);
+    QVERIFY(!group->Button(0)->isChecked());
+  }
+
+  // The rows touch, so every pixel between the first and the last selects something.
+  void radioButtonsStayInsideTheFrame() {
+    TRadioGroup* group = ControlsForm->RadioGroup1;
+    const QRect inside = group->Widget()->rect();
+    for (int i = 0; i < group->Items()->Count(); ++i) {
+      QVERIFY(inside.contains(group->Button(i)->geometry()));
+      if (i > 0) QCOMPARE(group->Button(i)->y(), group->Button(i - 1)->geometry().bottom() + 1);
+    }
+  }
+
+  void labelGrowsToItsCaption() {
+    auto* label = static_cast<QLabel*>(ControlsForm->Label1->Widget());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance("A long caption"));
+    QCOMPARE(ControlsForm->Label1->Left(), 8);
+  }
+
+  // Client area 400 x 200: Memo1 keeps to the right edge, Memo2 stacks to its left.
+  void rightAlignedControlsStackFromTheRightEdge() {
+    QCOMPARE(ControlsForm->ClientWidth(), 400);
+    QCOMPARE(ControlsForm->ClientHeight(), 200);
+    QCOMPARE(ControlsForm->Memo1->Widget()->geometry(), QRect(300, 0, 100, 200));
+    QCOMPARE(ControlsForm->Memo2->Widget()->geometry(), QRect(220, 0, 80, 200));
+  }
+
+  void fieldsHoldTheNamedControls() {
+    QCOMPARE(ControlsForm->Controls().size(), 4u);
+    QCOMPARE(ControlsForm->Controls()[2].get(), ControlsForm->Memo1);
+    QCOMPARE(ControlsForm->Memo1->Widget()->objectName(), "Memo1");
+    QCOMPARE(ControlsForm->Memo1->Widget()->parentWidget(), ControlsForm->Window());
+  }
+};
+
+LAYER_TEST_MAIN(ControlsTest)
+#include "controls_test.moc"

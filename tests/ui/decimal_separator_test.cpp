@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "ui/decimal_separator.h"
+
+struct SeparatorCase {
+  const char* decimalPoint;  // UTF-8
+  char32_t separator;
+};
+
+class SeparatorFromLocaleTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorFromLocaleTest, OneCharacterOrElseFullStop) {
+  EXPECT_EQ(SeparatorFromLocaleText(QString::fromUtf8(GetParam().decimalPoint)),
+            GetParam().separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, SeparatorFromLocaleTest,
+    testing::Values(SeparatorCase{".", U'.'}, SeparatorCase{",", U','},
+                    SeparatorCase{"", U'.'},           // none
+                    SeparatorCase{",.", U'.'},         // more than one
+                    SeparatorCase{"٫", U'\u066B'},     // Arabic decimal separator
+                    SeparatorCase{"𝟎", U'\U0001D7CE'}  // one character, two UTF-16 units
+                    ));
+
+// The locales Qt knows carry their own separators, independent of the C library's locales.
+TEST(SeparatorFromLocaleTest, QtLocaleData) {
+  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::German, QLocale::Germany).decimalPoint()), U',');
+  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint()), U'.');
+}
