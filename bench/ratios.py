@@ -49,6 +49,10 @@ def ratio_text(ratio):
     return f"{ratio:6.2f}x faster" if ratio >= 1 else f"{1 / ratio:6.2f}x slower"
 
 
+def target_text(target):
+    return f"at least {target:.2f}x faster" if target >= 1 else f"at most {1 / target:.2f}x slower"
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -68,7 +72,7 @@ def main():
                 missed.append(name)
             paired.update((name, base_name))
             print(f"{name:34} {show_time(medians[name])}   {base_name:34} {show_time(medians[base_name])}"
-                  f"   {ratio_text(ratio)}   {'at least ' + ratio_text(target).strip():>20} "
+                  f"   {ratio_text(ratio)}   {target_text(target):>22} "
                   f"{'ok' if met else 'MISSED'}")
     for name in sorted(set(medians) - paired):
         if not any(name.split("/")[0] == base for _, base, _ in PAIRS):

@@ -20,6 +20,8 @@ function(explorers_desktop_program program id generic_name comment)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/program.desktop.in
                  ${PROJECT_BINARY_DIR}/desktop/${id}.desktop @ONLY)
 
+  # The programs link no library of their own, so no search path beside the system's.
+  set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_BINARY_DIR}/desktop/${id}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

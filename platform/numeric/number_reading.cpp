@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "fp_exceptions.h"
@@ -31,10 +32,30 @@ class Reader {
   }
   bool TakeSeparator() {
     const std::size_t length = separator_.size();
+    if (AtEnd() || *pos_ != separator_[0]) return false;  // the usual answer, found at once
     if (static_cast<std::size_t>(end_ - pos_) < length || std::memcmp(pos_, separator_.data(), length) != 0) {
       return false;
     }
     pos_ += length;
+    return true;
+  }
+  // When the next 8 characters are all digits, takes them and sets `value` to the number
+  // they write. Each byte b is a digit when neither b + 0x46 nor b - 0x30 has its top bit
+  // set; a carry or borrow between bytes arises only from a byte that fails the test
+  // itself. The digits are then combined in pairs, fours and the eight in three steps.
+  bool TakeEightDigits(std::uint32_t& value) {
+    if (end_ - pos_ < 8) return false;
+    std::uint64_t bytes;
+    std::memcpy(&bytes, pos_, 8);  // little-endian: the first digit in the lowest byte
+    if ((((bytes + 0x46464646'46464646u) | (bytes - 0x30303030'30303030u)) & 0x80808080'80808080u) != 0) {
+      return false;
+    }
+    bytes -= 0x30303030'30303030u;
+    bytes = bytes * 10 + (bytes >> 8);  // each even byte: two digits, 0 to 99
+    constexpr std::uint64_t kPairs = 0x000000FF'000000FFu;
+    bytes = ((bytes & kPairs) * (100 + (1'000'000ull << 32)) + ((bytes >> 16) & kPairs) * (1 + (10'000ull << 32))) >> 32;
+    value = static_cast<std::uint32_t>(bytes);
+    pos_ += 8;
     return true;
   }
   int TakeDigit() {  // the digit's value, or -1 when no digit is next
@@ -58,13 +79,9 @@ class Reader {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-}  // namespace
-
-Extended ReadNumber(std::string_view text, char32_t separator) {
-  // The usual one-byte separator is compared without building its UTF-8 text.
-  const char asciiSeparator = static_cast<char>(separator);
-  const std::string wideSeparator = separator < 0x80 ? std::string() : Utf8(separator);
-  Reader in(text, separator < 0x80 ? std::string_view(&asciiSeparator, 1) : std::string_view(wideSeparator));
+// Number reading with the separator as UTF-8 text.
+Extended Read(std::string_view text, std::string_view separator) {
+  Reader in(text, separator);
 
   in.SkipBlanks();
   const bool negative = in.Take('-');
@@ -91,10 +108,22 @@ Extended ReadNumber(std::string_view text, char32_t separator) {
     accumulator = accumulator * 10 + digit;
   };
 
-  for (int digit; (digit = in.TakeDigit()) >= 0; sawDigitOrSeparator = true) accumulate(digit);
+  // Below 10^11 the integer takes 8 more digits at once as exactly as one by one: it
+  // stays below 10^18, under the limit, before each of them.
+  constexpr std::uint64_t kEightDigitLimit = 100'000'000'000;
+  auto accumulateDigits = [&] {  // returns how many digits it took
+    std::int64_t count = 0;
+    for (std::uint32_t eight; exact && whole < kEightDigitLimit && in.TakeEightDigits(eight); count += 8) {
+      whole = whole * 100'000'000 + eight;
+    }
+    for (int digit; (digit = in.TakeDigit()) >= 0; ++count) accumulate(digit);
+    return count;
+  };
+
+  if (accumulateDigits() > 0) sawDigitOrSeparator = true;
   if (in.TakeSeparator()) {
     sawDigitOrSeparator = true;
-    for (int digit; (digit = in.TakeDigit()) >= 0; ++fractionDigits) accumulate(digit);
+    fractionDigits = accumulateDigits();
   }
   if (!sawDigitOrSeparator) Refuse(text);
 
@@ -109,10 +138,25 @@ Extended ReadNumber(std::string_view text, char32_t separator) {
   in.SkipBlanks();
   if (!in.AtEnd()) Refuse(text);
 
-  if (exact) accumulator = static_cast<Extended>(whole);
-  if (IsInfinite(accumulator)) Refuse(text);  // the digits alone overflowed extended
+  if (exact) {
+    accumulator = static_cast<Extended>(whole);
+  } else if (IsInfinite(accumulator)) {
+    Refuse(text);  // the digits alone overflowed extended
+  }
   const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -kScaleClamp, kScaleClamp);
-  Extended value = ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
-  if (IsInfinite(value) || IsNaN(value)) Refuse(text);  // overflowed extended
+  const Extended value = ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
+  // Overflowed extended: an infinity, or a NaN (which fails every comparison).
+  if (!(Abs(value) <= std::numeric_limits<Extended>::max())) Refuse(text);
   return negative ? -value : value;
+}
+
+}  // namespace
+
+Extended ReadNumber(std::string_view text, char32_t separator) {
+  // The usual one-byte separator is used as it is, without building a string for it.
+  if (separator < 0x80) {
+    const char ascii = static_cast<char>(separator);
+    return Read(text, std::string_view(&ascii, 1));
+  }
+  return Read(text, Utf8(separator));
 }

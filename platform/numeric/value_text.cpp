@@ -123,10 +123,11 @@ class TextBuffer {
   }
   void PutZeros(int count) { Put<16>("0000000000000000", count); }
   // n from 0 to 9999 (every decimal exponent of extended), without leading zeros.
-  void PutDecimal(int n) {
+  void PutDecimal(unsigned n) {
+    const unsigned high = n / 100, low = n % 100;
     // 8 bytes, so that the 4-byte copy from the first digit kept stays within them.
-    const char digits[8] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
-                            static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    const char digits[8] = {static_cast<char>('0' + high / 10), static_cast<char>('0' + high % 10),
+                            static_cast<char>('0' + low / 10), static_cast<char>('0' + low % 10)};
     const int leadingZeros = n >= 1000 ? 0 : n >= 100 ? 1 : n >= 10 ? 2 : 3;
     Put<4>(digits + leadingZeros, 4 - leadingZeros);
   }
@@ -208,7 +209,7 @@ std::string ValueText(Extended value, char32_t separator) {
     text.Put('E');
     const int shownExponent = d.exponent - 1;
     if (shownExponent < 0) text.Put('-');
-    text.PutDecimal(shownExponent < 0 ? -shownExponent : shownExponent);
+    text.PutDecimal(static_cast<unsigned>(shownExponent < 0 ? -shownExponent : shownExponent));
   }
   return text.Text();
 }

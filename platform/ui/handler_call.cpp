@@ -19,7 +19,11 @@ void CallHandler(const TNotifyEvent& handler, TObject* sender) {
   } catch (const Exception& error) {
     failure = error.Message();
   } catch (const std::exception& error) {
+    ApplyFloatingPointSetting();
     failure = error.what();
+  } catch (...) {  // nothing may unwind through Qt's event loop
+    ApplyFloatingPointSetting();
+    failure = "Unknown error";
   }
   // Shown outside the catch blocks: the box runs a nested event loop.
   if (failure) Application->ShowException(*failure);

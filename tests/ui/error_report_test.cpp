@@ -106,6 +106,7 @@ class ErrorReportTest : public QObject {
         << "'abc' is not a valid floating point value.";
     QTest::newRow("std::exception") << std::function<void()>([] { throw std::runtime_error("bad"); })
                                     << "bad.";
+    QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << "Unknown error.";
   }
 
   // The rest of the handler is abandoned, what it wrote stays, and the window goes on.
