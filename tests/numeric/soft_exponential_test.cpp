@@ -13,6 +13,7 @@
 
 #include "numeric/extended.h"
 #include "numeric/soft_exponential.h"
+#include "numeric/value_text.h"
 #include "soft_extended_bits.h"
 
 namespace {
@@ -146,14 +147,17 @@ TEST(SoftExp, HandlesTheEdgesOfItsDomain) {
 
 #ifdef EXPLORERS_HAVE_X87
 // glibc's expl works on the unit with extra precision and is within about one unit of
-// the exact value; SoftExp should then be within one unit of it, mostly equal.
-TEST(SoftExp, StaysWithinOneUnitOfTheUnitsExpl) {
+// the exact value; SoftExp should then be within one unit of it, mostly equal. Where they
+// differ, the 15 digits shown still agree unless the unit lies on a rounding boundary of
+// the 18-digit scaling, so the count of differing texts is printed too.
+void ExpectWithinOneUnitOfExpl(int count) {
   const std::uint64_t seed = Seed();
   std::cout << "seed " << seed << '\n';
   Arguments arguments(seed);
-  constexpr int kCount = 20'000;
   int equal = 0;
-  for (int i = 0; i < kCount; ++i) {
+  int differentTexts = 0;
+  const auto text = [](X v) { return ValueText(Compose(Decompose(v)), U'.'); };
+  for (int i = 0; i < count; ++i) {
     const X x = arguments.Next();
     const X software = SoftExp(x);
     const X unit = FromX87(expl(ToX87(x)));
@@ -170,11 +174,18 @@ TEST(SoftExp, StaysWithinOneUnitOfTheUnitsExpl) {
     const auto magnitude = [](X v) {
       return (static_cast<unsigned __int128>(v.BiasedExponent()) << 63) | (v.Significand() & ~X::kIntegerBit);
     };
+    if (text(software) != text(unit)) ++differentTexts;
     const unsigned __int128 a = magnitude(software), b = magnitude(unit);
     EXPECT_LE(a > b ? a - b : b - a, 1u) << "e^" << Hex(x) << ": software " << Hex(software) << ", unit " << Hex(unit);
   }
-  std::cout << equal << " of " << kCount << " results equal to the unit's expl\n";
+  std::cout << equal << " of " << count << " results equal to the unit's expl; " << differentTexts
+            << " value texts differ\n";
 }
+
+TEST(SoftExp, StaysWithinOneUnitOfTheUnitsExpl) { ExpectWithinOneUnitOfExpl(20'000); }
+
+// Labelled sweep.
+TEST(SoftExpSweep, StaysWithinOneUnitOfTheUnitsExplOnTwoMillionArguments) { ExpectWithinOneUnitOfExpl(2'000'000); }
 #endif
 
 }  // namespace
