@@ -33,7 +33,8 @@ class Reader {
   bool TakeSeparator() {
     const std::size_t length = separator_.size();
     if (AtEnd() || *pos_ != separator_[0]) return false;  // the usual answer, found at once
-    if (static_cast<std::size_t>(end_ - pos_) < length || std::memcmp(pos_, separator_.data(), length) != 0) {
+    if (length > 1 && (static_cast<std::size_t>(end_ - pos_) < length ||
+                       std::memcmp(pos_ + 1, separator_.data() + 1, length - 1) != 0)) {
       return false;
     }
     pos_ += length;
@@ -43,8 +44,9 @@ class Reader {
   // they write. Each byte b is a digit when neither b + 0x46 nor b - 0x30 has its top bit
   // set; a carry or borrow between bytes arises only from a byte that fails the test
   // itself. The digits are then combined in pairs, fours and the eight in three steps.
+  bool HasEight() const { return end_ - pos_ >= 8; }
   bool TakeEightDigits(std::uint32_t& value) {
-    if (end_ - pos_ < 8) return false;
+    if (!HasEight()) return false;
     std::uint64_t bytes;
     std::memcpy(&bytes, pos_, 8);  // little-endian: the first digit in the lowest byte
     if ((((bytes + 0x46464646'46464646u) | (bytes - 0x30303030'30303030u)) & 0x80808080'80808080u) != 0) {
@@ -113,7 +115,8 @@ Extended Read(std::string_view text, std::string_view separator) {
   constexpr std::uint64_t kEightDigitLimit = 100'000'000'000;
   auto accumulateDigits = [&] {  // returns how many digits it took
     std::int64_t count = 0;
-    for (std::uint32_t eight; exact && whole < kEightDigitLimit && in.TakeEightDigits(eight); count += 8) {
+    for (std::uint32_t eight; in.HasEight() && exact && whole < kEightDigitLimit && in.TakeEightDigits(eight);
+         count += 8) {
       whole = whole * 100'000'000 + eight;
     }
     for (int digit; (digit = in.TakeDigit()) >= 0; ++count) accumulate(digit);
@@ -144,7 +147,7 @@ Extended Read(std::string_view text, std::string_view separator) {
     Refuse(text);  // the digits alone overflowed extended
   }
   const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -kScaleClamp, kScaleClamp);
-  const Extended value = ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
+  const Extended value = scale == 0 ? accumulator : ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
   // Overflowed extended: an infinity, or a NaN (which fails every comparison).
   if (!(Abs(value) <= std::numeric_limits<Extended>::max())) Refuse(text);
   return negative ? -value : value;
@@ -153,10 +156,8 @@ Extended Read(std::string_view text, std::string_view separator) {
 }  // namespace
 
 Extended ReadNumber(std::string_view text, char32_t separator) {
-  // The usual one-byte separator is used as it is, without building a string for it.
-  if (separator < 0x80) {
-    const char ascii = static_cast<char>(separator);
-    return Read(text, std::string_view(&ascii, 1));
-  }
-  return Read(text, Utf8(separator));
+  // The usual one-byte separator is used as it is; only a wider one is built as UTF-8.
+  const char ascii = static_cast<char>(separator);
+  const std::string wide = separator < 0x80 ? std::string() : Utf8(separator);
+  return Read(text, separator < 0x80 ? std::string_view(&ascii, 1) : std::string_view(wide));
 }
