@@ -113,7 +113,7 @@ class OperandSource {
   X WithExponent(int biased, bool negative) {
     biased = std::clamp(biased, 0, 0x7FFF);
     std::uint64_t significand = Significand();
-    significand = biased == 0 ? significand >> Between(1, 64) : significand | X::kIntegerBit;
+    significand = biased == 0 ? significand >> Between(1, 63) : significand | X::kIntegerBit;
     return X::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand);
   }
   X WithExponent(int biased) { return WithExponent(biased, Sign()); }
