@@ -1,5 +1,5 @@
-# The three programs as desktop applications: each with its main icon compiled in, and
-# installed with a launcher and its icon where desktops look for them.
+# A program as a desktop application: its main icon compiled in, and installed with a
+# launcher and its icon where desktops look for them.
 include(GNUInstallDirs)
 
 # program: the executable target; id: the launcher's and the icon's name (icons/<id>.svg).
@@ -27,10 +27,3 @@ function(explorers_desktop_program program id generic_name comment)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endfunction()
-
-explorers_desktop_program(Zelvar   zelvar   "Machine Epsilon Explorer"
-  "Halve from 1 until 1 + e equals 1, in single, double and extended precision")
-explorers_desktop_program(Quindle2 quindle2 "Exponential Series Explorer"
-  "Sum the Taylor series of e^x in single or double precision and watch terms cancel")
-explorers_desktop_program(Quindle1 quindle1 "Harmonic Series Explorer"
-  "Sum 1 + 1/2 + 1/3 + ... in single precision until the sum stops growing")

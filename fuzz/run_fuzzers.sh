@@ -20,17 +20,17 @@ for target in number_reading value_text; do
   findings="$build/findings/$target"
   log="$build/$target.log"
   mkdir -p "$corpus" "$findings"
-  before=$(find "$findings" -type f | wc -l)
   options=(-max_total_time="$seconds" -timeout=10 -max_len="${max_len[$target]}"
            -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
-  "$build/${target}_fuzzer" "${options[@]}" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 || true
+  # libFuzzer stops at its first finding, writes the input and exits with an error.
+  "$build/${target}_fuzzer" "${options[@]}" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 && failed=0 || failed=1
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  found=$(( $(find "$findings" -type f | wc -l) - before ))
+  found=$(grep -c 'Test unit written to' "$log" || true)
   printf '%-15s %12s executions in %s s, %d findings\n' "$target" "${executions:-?}" "$seconds" "$found"
-  if [ "$found" -ne 0 ] || ! grep -q '^stat::number_of_executed_units' "$log"; then
+  if [ "$failed" -ne 0 ]; then
     status=1
-    grep -E -A12 '^(FAILED|==[0-9]+==ERROR)|runtime error' "$log" | head -40 || tail -20 "$log"
+    grep -E -A12 '^(FAILED|==[0-9]+== ?ERROR)|runtime error' "$log" | head -40 || tail -20 "$log"
     echo "Inputs kept in $findings; full log in $log"
   fi
 done

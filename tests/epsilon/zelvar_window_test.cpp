@@ -172,14 +172,6 @@ class ZelvarWindowTest : public QObject {
     viewport->removeEventFilter(&recorder);
     for (int count : recorder.lineCounts) QVERIFY2(count == 24 || count == 64, qPrintable(QString::number(count)));
   }
-
-  // Not a check: with ZELVAR_SCREENSHOT=path.png, saves the window after a run.
-  void screenshot() {
-    const QString path = qEnvironmentVariable("ZELVAR_SCREENSHOT");
-    if (path.isEmpty()) QSKIP("set ZELVAR_SCREENSHOT to save a picture of the window");
-    RunWith(0);
-    QVERIFY(Form1->Window()->grab().save(path));
-  }
 };
 
 LAYER_TEST_MAIN(ZelvarWindowTest)

@@ -1,10 +1,8 @@
 // Drives the real Quindle2 window headless: the layout at start, both runs, every error
 // report and what each failure leaves shown, the tolerance guard and the tab order.
-// With QUINDLE2_SCREENSHOT=dir it also saves pictures of the window and of an error box.
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include "exp_series.h"
 #include "layer_test_main.h"
@@ -304,25 +302,6 @@ class Quindle2WindowTest : public QObject {
     RunWith(button, "-9.5", eps);
     QCOMPARE(catcher.boxes.size(), std::size_t{0});
     QCOMPARE(ResultTexts(), DirectResultTexts(button, "-9.5", eps.toLatin1().constData()));
-  }
-
-  // Not a check: with QUINDLE2_SCREENSHOT=dir, saves quindle2.png (after a run) and
-  // quindle2-error.png (the report of an unreadable x) there.
-  void screenshots() {
-    const QString dir = qEnvironmentVariable("QUINDLE2_SCREENSHOT");
-    if (dir.isEmpty()) QSKIP("set QUINDLE2_SCREENSHOT to a directory to save pictures");
-    RunWith(RunButton::Double, "-9.5", "1.0e-9");
-    QVERIFY(Form1->Window()->grab().save(dir + "/quindle2.png"));
-
-    bool saved = false;
-    QTimer::singleShot(0, [&] {  // runs inside the box's own event loop
-      QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-      auto* box = static_cast<QMessageBox*>(QApplication::activeModalWidget());
-      saved = box->grab().save(dir + "/quindle2-error.png");
-      box->accept();
-    });
-    RunWith(RunButton::Single, "abc", "1.0e-9");
-    QVERIFY(saved);
   }
 };
 

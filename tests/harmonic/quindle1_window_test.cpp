@@ -1,5 +1,5 @@
 // Drives the real Quindle1 window headless: the layout at start, "Run Single" and the tab
-// order. With QUINDLE1_SCREENSHOT=path.png it also saves a picture of the window after a run.
+// order.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,14 +89,6 @@ class Quindle1WindowTest : public QObject {
     Form1->Button1->Widget()->setFocus();
     QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Space);
     QCOMPARE(TextOf(Form1->Edit2), "15.4036827087402");
-  }
-
-  // Not a check: with QUINDLE1_SCREENSHOT=path.png, saves the window after a run.
-  void screenshot() {
-    const QString path = qEnvironmentVariable("QUINDLE1_SCREENSHOT");
-    if (path.isEmpty()) QSKIP("set QUINDLE1_SCREENSHOT to save a picture of the window");
-    PressRunSingle();
-    QVERIFY(Form1->Window()->grab().save(path));
   }
 };
 

@@ -1,10 +1,14 @@
 // Saves a picture of one program's window after a run, for the README: creates the real
-// form, works its controls as a user would, and grabs the window. Each step after the
-// picture's path names a control: alone it is clicked; "Name:Keys" gives it the focus and
-// types the key sequence.
+// form, works its controls as a user would, and grabs the window, or the message box a
+// step brought up. Each step after the picture's path names a control: alone it is
+// clicked; "Name:Keys" gives it the focus and types the key sequence; "Name=Text" replaces
+// its text by typing.
 //   zelvar_screenshot docs/screenshots/zelvar.png Button1 Memo1:Ctrl+End
+//   quindle2_screenshot docs/screenshots/quindle2-error.png EditX=abc Button2
 // Built once per program; FORM_HEADER names the program's form unit.
 #include <QKeySequence>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -14,20 +18,45 @@
 
 namespace {
 
-// Clicks a control, or with "Name:Keys" types the keys into it.
+// A message box is modal: grabbed as it is shown, then closed through a queued call, so
+// that the step that brought it up returns.
+class MessageBoxGrabber : public QObject {
+ public:
+  MessageBoxGrabber() { qApp->installEventFilter(this); }
+  ~MessageBoxGrabber() override { qApp->removeEventFilter(this); }
+
+  QPixmap picture;  // of the last box shown
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box && event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(
+          box, [this, box] { picture = box->grab(); box->accept(); }, Qt::QueuedConnection);
+    return false;
+  }
+};
+
+// Clicks a control, types keys into it, or replaces its text.
 bool Work(const std::string& step) {
-  const std::string name = step.substr(0, step.find(':'));
+  const std::size_t end = step.find_first_of(":=");
+  const std::string name = step.substr(0, end);
   TControl* control = Form1->FindControl(name);
   if (!control) {
     std::fprintf(stderr, "no control named %s\n", name.c_str());
     return false;
   }
-  if (name == step) {
-    QTest::mouseClick(control->Widget(), Qt::LeftButton);
+  QWidget* widget = control->Widget();
+  if (end == std::string::npos) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    return true;
+  }
+  const QString typed = QString::fromStdString(step.substr(end + 1));
+  widget->setFocus();
+  if (step[end] == ':') {
+    QTest::keySequence(widget, QKeySequence(typed));
   } else {
-    const QString keys = QString::fromStdString(step.substr(name.size() + 1));
-    control->Widget()->setFocus();
-    QTest::keySequence(control->Widget(), QKeySequence(keys));
+    QTest::keySequence(widget, QKeySequence::SelectAll);
+    QTest::keyClicks(widget, typed);
   }
   return true;
 }
@@ -36,8 +65,10 @@ bool ShowWorkAndGrab(const std::vector<std::string>& steps, const QString& pictu
   Application->CreateForm(Form1);
   Form1->Show();
   if (!QTest::qWaitForWindowExposed(Form1->Window())) return false;
+  MessageBoxGrabber boxes;
   for (const std::string& step : steps)
     if (!Work(step)) return false;
+  if (!boxes.picture.isNull()) return boxes.picture.save(picture);
   return Form1->Window()->grab().save(picture);
 }
 
@@ -45,7 +76,8 @@ bool ShowWorkAndGrab(const std::vector<std::string>& steps, const QString& pictu
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s picture.png [control | control:keys]...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s picture.png [control | control:keys | control=text]...\n",
+                 argv[0]);
     return 2;
   }
   const QString picture = QString::fromLocal8Bit(argv[1]);
