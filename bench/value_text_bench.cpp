@@ -2,6 +2,8 @@
 // same extended values (correctly rounded, so its digits may differ in the last place).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "bench_inputs.h"
@@ -16,10 +18,24 @@ void BM_ValueText(benchmark::State& state, const std::vector<Extended>& values) 
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
+// The C library's long double holds every finite Extended exactly (the same format on
+// x86, IEEE quad elsewhere), also where Extended is computed in software.
+std::vector<long double> AsLongDouble(const std::vector<Extended>& values) {
+  std::vector<long double> wide;
+  for (const Extended v : values) {
+    const ExtendedParts parts = Decompose(v);
+    const int exponent = std::max(parts.biasedExponent, 1) - 16383 - 63;  // significand * 2^exponent
+    const long double magnitude = std::ldexp(static_cast<long double>(parts.significand), exponent);
+    wide.push_back(parts.negative ? -magnitude : magnitude);
+  }
+  return wide;
+}
+
 void BM_SnprintfLg(benchmark::State& state, const std::vector<Extended>& values) {
+  const std::vector<long double> wide = AsLongDouble(values);
   char text[48];
   for (auto _ : state) {
-    for (const Extended v : values) {
+    for (const long double v : wide) {
       benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.15Lg", v));
       benchmark::ClobberMemory();
     }

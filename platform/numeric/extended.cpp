@@ -1,5 +1,6 @@
 #include "extended.h"
 
+#ifndef EXPLORERS_EXTENDED_IN_SOFTWARE
 #include <cstring>
 
 // On x86 the 80-bit value occupies the first 10 bytes of a long double, little-endian:
@@ -24,3 +25,4 @@ Extended Compose(ExtendedParts parts) {
   std::memcpy(&x, bytes, sizeof x);
   return x;
 }
+#endif

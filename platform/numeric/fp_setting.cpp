@@ -1,6 +1,11 @@
 #include "fp_setting.h"
 
+#include <cfenv>
 #include <cstdint>
+
+#include "extended.h"
+
+#if defined(__x86_64__) || defined(__i386__)
 
 namespace {
 // x87 control word: all six events masked (0x3F), reserved bit 6 set (0x40),
@@ -18,6 +23,7 @@ __attribute__((noinline)) void ApplyFloatingPointSetting() {
   std::uint32_t mxcsr = kMxcsr;
   asm volatile("fninit\n\tfldcw %0" : : "m"(cw));
   asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+  ClearSoftExtendedEvents();
 }
 
 bool FloatingPointSettingInForce() {
@@ -28,3 +34,17 @@ bool FloatingPointSettingInForce() {
   return (cw & kControlMask) == (kControlWord & kControlMask) &&
          (mxcsr & kMxcsrMask) == (kMxcsr & kMxcsrMask);
 }
+
+#else
+
+// Without the x87 unit, Extended is computed in software with the setting built in; the
+// hardware's single and double arithmetic (used by nothing that is shown) keeps the
+// default: round to nearest, no traps.
+void ApplyFloatingPointSetting() {
+  std::fesetenv(FE_DFL_ENV);
+  ClearSoftExtendedEvents();
+}
+
+bool FloatingPointSettingInForce() { return std::fegetround() == FE_TONEAREST; }
+
+#endif

@@ -21,11 +21,15 @@ int DecimalExponentEstimate(int binaryExponent) { return ((binaryExponent * 1972
 // rint(s) as an integer, for 0 <= s < 2^63, in one instruction: the unit's integer store
 // rounds under the current setting, to nearest with ties to even, just as rint does,
 // where the C++ conversion would switch the unit to truncation and back.
+#ifdef EXPLORERS_EXTENDED_IN_SOFTWARE
+std::uint64_t RoundedInteger(Extended s) { return static_cast<std::uint64_t>(RoundToInteger(s)); }
+#else
 std::uint64_t RoundedInteger(Extended s) {
   std::int64_t value;
   asm("fistpll %0" : "=m"(value) : "t"(s) : "st");
   return static_cast<std::uint64_t>(value);
 }
+#endif
 
 struct Digits {
   // text[0] is a '0' left by the conversion, text[1..15] the digits, then '0's: room for
@@ -177,7 +181,7 @@ std::string Utf8(char32_t c) {
 
 std::string ValueText(Extended value, char32_t separator) {
   if (IsNaN(value)) return "NAN";
-  std::uint16_t signAndExponent;  // the last 2 of the value's 10 bytes on x86
+  std::uint16_t signAndExponent;  // the last 2 of the value's 10 bytes on x86; SoftExtended keeps them there too
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
   const bool negative = (signAndExponent & 0x8000) != 0;
   const int biasedExponent = signAndExponent & 0x7FFF;

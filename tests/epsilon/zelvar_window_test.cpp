@@ -96,7 +96,7 @@ class ZelvarWindowTest : public QObject {
     QCOMPARE(lines.size(), count);
     for (int i = 0; i < count; ++i) {
       QCOMPARE(lines[i], QString::fromStdString(ExactPowerOfTwoText(i, ".")));
-      QCOMPARE(lines[i], QString::fromStdString(ValueText(std::ldexp(Extended{1}, -i), U'.')));
+      QCOMPARE(lines[i], QString::fromStdString(ValueText(MakeExtended(1, -i), U'.')));
     }
     // Every line ends in a line break, the last one included.
     QVERIFY(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText().endsWith("\n"));

@@ -1,6 +1,6 @@
 #include "exact_rounding.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -43,12 +43,10 @@ std::optional<mpq_class> RoundToFormat(const mpq_class& value, BinaryFormat form
 }
 
 mpq_class ExactValue(Extended value) {
-  if (!std::isfinite(value)) throw std::invalid_argument("ExactValue of a non-finite value");
-  if (value == 0) return 0;
-  int exponent = 0;
-  const Extended fraction = std::frexp(std::fabs(value), &exponent);  // in [1/2, 1)
-  // The 64 significand bits as an integer: exact, since fraction * 2^64 < 2^64.
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  mpq_class exact = mpz_class(static_cast<unsigned long>(significand)) * PowerOfTwo(exponent - 64);
-  return value < 0 ? mpq_class(-exact) : exact;
+  if (IsNaN(value) || IsInfinite(value)) throw std::invalid_argument("ExactValue of a non-finite value");
+  // significand * 2^(exponent - 16383 - 63); subnormals share the smallest normal's exponent.
+  const ExtendedParts parts = Decompose(value);
+  const int exponent = std::max(parts.biasedExponent, 1) - 16383 - 63;
+  const mpq_class exact = mpz_class(static_cast<unsigned long>(parts.significand)) * PowerOfTwo(exponent);
+  return parts.negative ? mpq_class(-exact) : exact;
 }

@@ -27,7 +27,8 @@ SeriesInput RandomInput(std::mt19937_64& random, Precision p) {
   std::uniform_int_distribution<int> shrink(0, 3);
   std::uniform_int_distribution<int> decade(0, 60);
   std::uniform_int_distribution<int> oddTolerance(0, 19);
-  const Extended x = std::ldexp(static_cast<Extended>(hundredths(random)) / 100, -4 * shrink(random));
+  const int hundredthsOfX = hundredths(random);
+  const Extended x = static_cast<Extended>(hundredthsOfX) / 100 / (1 << (4 * shrink(random)));  // exact scaling
   const int tolerance = oddTolerance(random);
   const Extended eps = tolerance == 0 ? 0 : tolerance == 1 ? -1 : std::pow(10.0L, -decade(random));
   return {StoredIn(p, x), StoredIn(p, eps)};

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(NonPositiveTolerance, GrowingTermsStillOverflow) {
   const ToleranceCase c = GetParam();
   const Extended huge = c.precision == Precision::kSingle ? 1e30L : 1e300L;
-  for (const Extended x : {huge, -huge, c.precision == Precision::kSingle ? -92.0L : -714.0L}) {
+  for (const Extended x : {huge, -huge, Extended(c.precision == Precision::kSingle ? -92.0L : -714.0L)}) {
     EXPECT_THROW(SumExpSeriesIn(c.precision, x, c.eps), EOverflow) << "x = " << static_cast<double>(x);
   }
 }

@@ -59,7 +59,7 @@ TEST(ExactModel, OneOperationRoundsAsTheUnitDoes) {
       const exact::Number xa = exact::FromPattern(pa), xb = exact::FromPattern(pb);
       ASSERT_EQ(HexOf(a * b), exact::Hex(exact::ToPattern(exact::Product(xa, xb)))) << HexOf(a) << " * " << HexOf(b);
       ASSERT_EQ(HexOf(a / b), exact::Hex(exact::ToPattern(exact::Quotient(xa, xb)))) << HexOf(a) << " / " << HexOf(b);
-      const Extended c = std::fabs(b) * (std::signbit(a) ? -1 : 1);  // the sum needs equal signs
+      const Extended c = Abs(b) * (IsNegative(a) ? -1 : 1);  // the sum needs equal signs
       ASSERT_EQ(HexOf(a + c), exact::Hex(exact::ToPattern(exact::Sum(xa, Exact(c))))) << HexOf(a) << " + " << HexOf(c);
     }
   }

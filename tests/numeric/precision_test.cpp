@@ -54,10 +54,10 @@ class StoreRounding : public testing::TestWithParam<StoreCase> {};
 
 TEST_P(StoreRounding, RoundsOnceToNearestEven) {
   const StoreCase& c = GetParam();
-  EXPECT_EQ(Stored<Single>(c.value), std::isnan(c.single) ? "overflow" : HexOf(c.single));
-  EXPECT_EQ(Stored<Single>(-c.value), std::isnan(c.single) ? "overflow" : HexOf(-c.single));
-  EXPECT_EQ(Stored<Double>(c.value), std::isnan(c.dbl) ? "overflow" : HexOf(c.dbl));
-  EXPECT_EQ(Stored<Double>(-c.value), std::isnan(c.dbl) ? "overflow" : HexOf(-c.dbl));
+  EXPECT_EQ(Stored<Single>(c.value), IsNaN(c.single) ? "overflow" : HexOf(c.single));
+  EXPECT_EQ(Stored<Single>(-c.value), IsNaN(c.single) ? "overflow" : HexOf(-c.single));
+  EXPECT_EQ(Stored<Double>(c.value), IsNaN(c.dbl) ? "overflow" : HexOf(c.dbl));
+  EXPECT_EQ(Stored<Double>(-c.value), IsNaN(c.dbl) ? "overflow" : HexOf(-c.dbl));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"2^-1075, a tie with zero", Value(1, 1, -1075), 0, 0},
         StoreCase{"3 * 2^-1075, a subnormal tie, up", Value(3, 1, -1075), 0, Value(1, 1, -1073)},
         StoreCase{"largest single", kMaxSingle, kMaxSingle, kMaxSingle},
-        StoreCase{"below the single rounding boundary", std::nextafterl(kSingleBoundary, 0), kMaxSingle, kSingleBoundary},
+        StoreCase{"below the single rounding boundary", NextTowardZero(kSingleBoundary), kMaxSingle, kSingleBoundary},
         StoreCase{"at the single rounding boundary", kSingleBoundary, kOverflow, kSingleBoundary},
         StoreCase{"2^128", Value(1, 1, 128), kOverflow, Value(1, 1, 128)},
         StoreCase{"largest double", kMaxDouble, kOverflow, kMaxDouble},
-        StoreCase{"below the double rounding boundary", std::nextafterl(kDoubleBoundary, 0), kOverflow, kMaxDouble},
+        StoreCase{"below the double rounding boundary", NextTowardZero(kDoubleBoundary), kOverflow, kMaxDouble},
         StoreCase{"at the double rounding boundary", kDoubleBoundary, kOverflow, kOverflow},
         StoreCase{"largest extended", std::numeric_limits<Extended>::max(), kOverflow, kOverflow},
         StoreCase{"smallest extended subnormal", std::numeric_limits<Extended>::denorm_min(), 0, 0},
@@ -95,8 +95,8 @@ TEST(Store, RandomValuesRoundAsTheModel) {
 }
 
 TEST(Store, NegativeZeroKeepsItsSign) {
-  EXPECT_TRUE(std::signbit(Store<Single>(-0.0L)));
-  EXPECT_TRUE(std::signbit(Store<Double>(Value(1, 1, -1100, true))));
+  EXPECT_TRUE(IsNegative(Widen(Store<Single>(-0.0L))));
+  EXPECT_TRUE(IsNegative(Widen(Store<Double>(Value(1, 1, -1100, true)))));
 }
 
 TEST(Divide, EventsOfTheUnit) {

@@ -96,8 +96,8 @@ TEST(ValueText, SpecialValues) {
 TEST(ValueText, PowersOfTenAndTheirNeighboursMatchTheModel) {
   for (long p = -4950; p <= 4932; ++p) {
     const Extended v = ToExtended(Nearest(TenTo(p)));
-    if (v == 0 || std::isinf(v)) continue;
-    for (Extended x : {v, std::nextafterl(v, 0), std::nextafterl(v, 2 * v)}) ExpectTextMatchesModel(x);
+    if (v == 0 || IsInfinite(v)) continue;
+    for (Extended x : {v, NextTowardZero(v), NextAwayFromZero(v)}) ExpectTextMatchesModel(x);
   }
 }
 
@@ -105,7 +105,7 @@ TEST(ValueText, PowersOfTenAndTheirNeighboursMatchTheModel) {
 TEST(ValueText, CarriesOutOfTheFirstDigitMatchTheModel) {
   for (long p = -4940; p <= 4930; p += 7) {
     const Extended v = ToExtended(Nearest(TenTo(p) * mpq_class(1999999999999999, 200000000000000)));
-    for (Extended x : {v, std::nextafterl(v, 0), std::nextafterl(v, 2 * v)}) ExpectTextMatchesModel(x);
+    for (Extended x : {v, NextTowardZero(v), NextAwayFromZero(v)}) ExpectTextMatchesModel(x);
   }
 }
 

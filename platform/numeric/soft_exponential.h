@@ -1,0 +1,9 @@
+#pragma once
+// e^x for the software Extended, for targets where the x87 unit cannot compute it.
+#include "soft_extended.h"
+
+// Within 2^-100 relative before the one final rounding to extended, so correctly rounded
+// unless e^x lies that close to a rounding boundary. Too large a result is infinity with
+// the overflow event raised; a tiny one is an extended subnormal or zero. A NaN argument
+// gives a NaN, e^+inf = +inf and e^-inf = +0.
+SoftExtended SoftExp(SoftExtended x);
