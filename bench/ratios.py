@@ -16,7 +16,7 @@ PAIRS = [
     ("BM_ReadNumber", "BM_Strtold", 3.0),
     ("BM_HarmonicStall", "BM_HarmonicFloatLoop", 1 / 3),
 ]
-REPETITIONS = 5
+REPETITIONS = 9
 
 
 def run(binary, extra):
