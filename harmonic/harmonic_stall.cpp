@@ -4,15 +4,18 @@
 
 // Stalls after 2^21 passes: the sum is then between 8 and 16, where singles are 2^-20
 // apart, and the term 2^-21 is half that spacing; the tie rounds back to the even sum.
+// Nothing can fail on the way: n runs from 1 to 2^21 + 1, so the term lies in [2^-21, 1]
+// and the sum below 16, far from overflow and from zero divisors; the stores need no
+// overflow check.
 HarmonicResult SumHarmonicToStall() {
-  Single sum = Store<Single>(0);
-  Single n = Store<Single>(1);
+  Single sum = StoreInRange<Single>(0);
+  Single n = StoreInRange<Single>(1);
   Single prev;
   do {
-    const Single term = Store<Single>(Divide(1, Widen(n)));
+    const Single term = StoreInRange<Single>(Extended(1) / Widen(n));
     prev = sum;
-    sum = Store<Single>(Widen(sum) + Widen(term));
-    n = Store<Single>(Widen(n) + 1);
+    sum = StoreInRange<Single>(Widen(sum) + Widen(term));
+    n = StoreInRange<Single>(Widen(n) + 1);
   } while (Widen(prev) != Widen(sum));  // false when unordered, too
   return HarmonicResult{Widen(n), Widen(sum)};
 }

@@ -29,6 +29,14 @@ inline P Store(Extended result) {
   return stored;
 }
 
+// A store into a variable whose bounds the caller knows keep every value far inside the
+// variable's range: the same single rounding, without the overflow check. Widening, one
+// operation and one rounding to single give the same result as that operation done in
+// single, since 64 >= 2 * 24 + 2 bits; the compiler may then keep such a loop in single
+// registers, several times faster.
+template <StoredPrecision P>
+constexpr P StoreInRange(Extended result) { return static_cast<P>(result); }
+
 // An extended quotient with the events the unit would raise: a zero divisor gives
 // EZeroDivide (EInvalidOp for 0/0), a finite quotient too large for extended EOverflow.
 inline Extended Divide(Extended dividend, Extended divisor) {
