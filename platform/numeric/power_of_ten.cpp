@@ -14,7 +14,7 @@ inline Extended Apply(Extended x, Extended factor, bool multiply) {
 }
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended x, int n) {
+Extended ScaleByPowerOfTenFar(Extended x, int n) {
   const bool multiply = n > 0;
   const unsigned k = multiply ? static_cast<unsigned>(n) : 0u - static_cast<unsigned>(n);
   if (k >= kScaleLimit) return multiply ? std::numeric_limits<Extended>::infinity() : 0;
