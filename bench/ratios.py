@@ -10,9 +10,10 @@ import subprocess
 import sys
 
 # benchmark family, its baseline, and the target: the least speed-up (a ratio below 1 is
-# a slow-down allowed up to that factor).
+# a slow-down allowed up to that factor), or None for a ratio shown for information.
 PAIRS = [
     ("BM_ValueText", "BM_SnprintfLg", 5.0),
+    ("BM_ValueTextString", "BM_SnprintfLg", None),
     ("BM_ReadNumber", "BM_Strtold", 3.0),
     ("BM_HarmonicStall", "BM_HarmonicFloatLoop", 1 / 3),
 ]
@@ -50,6 +51,8 @@ def ratio_text(ratio):
 
 
 def target_text(target):
+    if target is None:
+        return "(no target)"
     return f"at least {target:.2f}x faster" if target >= 1 else f"at most {1 / target:.2f}x slower"
 
 
@@ -67,13 +70,13 @@ def main():
             if family != bench or base_name not in medians:
                 continue
             ratio = medians[base_name] / medians[name]
-            met = ratio >= target
+            met = target is None or ratio >= target
             if not met:
                 missed.append(name)
             paired.update((name, base_name))
             print(f"{name:34} {show_time(medians[name])}   {base_name:34} {show_time(medians[base_name])}"
                   f"   {ratio_text(ratio)}   {target_text(target):>22} "
-                  f"{'ok' if met else 'MISSED'}")
+                  f"{'' if target is None else 'ok' if met else 'MISSED'}")
     for name in sorted(set(medians) - paired):
         if not any(name.split("/")[0] == base for _, base, _ in PAIRS):
             print(f"{name:34} {show_time(medians[name])}")

@@ -11,7 +11,20 @@
 
 namespace {
 
+// Into a buffer, as snprintf writes.
 void BM_ValueText(benchmark::State& state, const std::vector<Extended>& values) {
+  ValueTextBuffer buffer;
+  for (auto _ : state) {
+    for (const Extended v : values) {
+      benchmark::DoNotOptimize(WriteValueText(v, U'.', buffer));
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
+// As a std::string: a text of more than 15 characters costs an allocation.
+void BM_ValueTextString(benchmark::State& state, const std::vector<Extended>& values) {
   for (auto _ : state) {
     for (const Extended v : values) benchmark::DoNotOptimize(ValueText(v, U'.'));
   }
@@ -46,8 +59,11 @@ void BM_SnprintfLg(benchmark::State& state, const std::vector<Extended>& values)
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_ValueText, whole_range, WholeRangeValues());
+BENCHMARK_CAPTURE(BM_ValueTextString, whole_range, WholeRangeValues());
 BENCHMARK_CAPTURE(BM_SnprintfLg, whole_range, WholeRangeValues());
 BENCHMARK_CAPTURE(BM_ValueText, powers_of_two, PowersOfTwo());
+BENCHMARK_CAPTURE(BM_ValueTextString, powers_of_two, PowersOfTwo());
 BENCHMARK_CAPTURE(BM_SnprintfLg, powers_of_two, PowersOfTwo());
 BENCHMARK_CAPTURE(BM_ValueText, typical_sums, TypicalSums());
+BENCHMARK_CAPTURE(BM_ValueTextString, typical_sums, TypicalSums());
 BENCHMARK_CAPTURE(BM_SnprintfLg, typical_sums, TypicalSums());

@@ -8,7 +8,7 @@
 
 #include "fp_exceptions.h"
 #include "power_of_ten.h"
-#include "value_text.h"
+#include "utf8.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "power_of_ten.h"
+#include "utf8.h"
 
 namespace {
 
@@ -141,59 +142,42 @@ class TextWriter {
     const int leadingZeros = n >= 1000 ? 0 : n >= 100 ? 1 : n >= 10 ? 2 : 3;
     Put<4>(digits + leadingZeros, 4 - leadingZeros);
   }
-  std::string Text() const { return std::string(start_, static_cast<std::size_t>(end_ - start_)); }
+  std::string_view Text() const { return {start_, static_cast<std::size_t>(end_ - start_)}; }
 
  private:
   const char* start_;
   char* end_;
 };
 
-// The UTF-8 bytes of one character into out (room for 4); returns their number.
-int EncodeUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  if (c < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (c >> 12));
-    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<char>(0xF0 | (c >> 18));
-  out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-  out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[3] = static_cast<char>(0x80 | (c & 0x3F));
-  return 4;
-}
-
 }  // namespace
 
-std::string Utf8(char32_t c) {
-  char bytes[4];
-  return std::string(bytes, static_cast<std::size_t>(EncodeUtf8(c, bytes)));
+std::string ValueText(Extended value, char32_t separator) {
+  ValueTextBuffer buffer;
+  return std::string(WriteValueText(value, separator, buffer));
 }
 
-std::string ValueText(Extended value, char32_t separator) {
-  if (IsNaN(value)) return "NAN";
+std::string_view WriteValueText(Extended value, char32_t separator, ValueTextBuffer& buffer) {
+  TextWriter text(buffer.data());
+  if (IsNaN(value)) {
+    text.Put<4>("NAN", 3);
+    return text.Text();
+  }
   std::uint16_t signAndExponent;  // the last 2 of the value's 10 bytes on x86; SoftExtended keeps them there too
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
   const bool negative = (signAndExponent & 0x8000) != 0;
   const int biasedExponent = signAndExponent & 0x7FFF;
-  if (biasedExponent == 0x7FFF) return negative ? "-INF" : "INF";  // not a NaN, so infinite
-  if (biasedExponent == 0) return "0";  // zero of either sign and every subnormal
+  if (biasedExponent == 0x7FFF) {  // not a NaN, so infinite
+    text.Put<4>(negative ? "-INF" : "INF", negative ? 4 : 3);
+    return text.Text();
+  }
+  if (biasedExponent == 0) {  // zero of either sign and every subnormal
+    text.Put('0');
+    return text.Text();
+  }
 
   const Digits d = SignificantDigits(value, biasedExponent - 16383);
-  char sep[4];
-  const int sepLength = EncodeUtf8(separator, sep);
-  char buffer[64];
-  TextWriter text(buffer);
-  auto putSeparator = [&] { text.Put<4>(sep, sepLength); };
+  const Utf8Character sep = EncodeUtf8(separator);
+  auto putSeparator = [&] { text.Put<4>(sep.bytes, sep.length); };
   auto putDigits = [&](int from, int to) { text.Put<16>(d.digits() + from, to - from); };
 
   if (negative) text.Put('-');
