@@ -17,12 +17,14 @@ constexpr int kExponentLimit = 500;
 // Beyond +-5120 the scaling's result no longer depends on the scale, so clamping a
 // scale built from millions of fraction digits keeps it within int and changes nothing.
 constexpr std::int64_t kScaleClamp = 5120;
+// Up to this many digits the accumulator's steps never leave the integers below 2^64,
+// where they are exact.
+constexpr std::size_t kExactDigits = 19;
 
 // The text read from the left, one piece at a time.
 class Reader {
  public:
-  Reader(std::string_view text, std::string_view separator)
-      : pos_(text.data()), end_(text.data() + text.size()), separator_(separator) {}
+  explicit Reader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
 
   bool AtEnd() const { return pos_ == end_; }
   bool Take(char c) {
@@ -30,23 +32,41 @@ class Reader {
     ++pos_;
     return true;
   }
-  bool TakeSeparator() {
-    const std::size_t length = separator_.size();
-    if (AtEnd() || *pos_ != separator_[0]) return false;  // the usual answer, found at once
-    if (length > 1 && (static_cast<std::size_t>(end_ - pos_) < length ||
-                       std::memcmp(pos_ + 1, separator_.data() + 1, length - 1) != 0)) {
+  void SkipBlanks() {
+    while (Take(' ')) {}
+  }
+  bool TakeSeparator(char32_t separator) {
+    if (separator < 0x80) return Take(static_cast<char>(separator));
+    const Utf8Character bytes = EncodeUtf8(separator);
+    if (end_ - pos_ < bytes.length || std::memcmp(pos_, bytes.bytes, static_cast<std::size_t>(bytes.length)) != 0) {
       return false;
     }
-    pos_ += length;
+    pos_ += bytes.length;
     return true;
   }
+  int TakeDigit() {  // the digit's value, or -1 when no digit is next
+    if (AtEnd()) return -1;
+    const unsigned digit = static_cast<unsigned char>(*pos_) - unsigned{'0'};
+    if (digit > 9) return -1;
+    ++pos_;
+    return static_cast<int>(digit);
+  }
+  // Takes the digits next and returns them; `number` becomes number * 10^count plus the
+  // number they write, modulo 2^64.
+  std::string_view TakeDigits(std::uint64_t& number) {
+    const char* const start = pos_;
+    for (std::uint32_t eight; TakeEightDigits(eight);) number = number * 100'000'000 + eight;
+    for (int digit; (digit = TakeDigit()) >= 0;) number = number * 10 + static_cast<unsigned>(digit);
+    return {start, static_cast<std::size_t>(pos_ - start)};
+  }
+
+ private:
   // When the next 8 characters are all digits, takes them and sets `value` to the number
   // they write. Each byte b is a digit when neither b + 0x46 nor b - 0x30 has its top bit
   // set; a carry or borrow between bytes arises only from a byte that fails the test
   // itself. The digits are then combined in pairs, fours and the eight in three steps.
-  bool HasEight() const { return end_ - pos_ >= 8; }
   bool TakeEightDigits(std::uint32_t& value) {
-    if (!HasEight()) return false;
+    if (end_ - pos_ < 8) return false;
     std::uint64_t bytes;
     std::memcpy(&bytes, pos_, 8);  // little-endian: the first digit in the lowest byte
     if ((((bytes + 0x46464646'46464646u) | (bytes - 0x30303030'30303030u)) & 0x80808080'80808080u) != 0) {
@@ -60,75 +80,66 @@ class Reader {
     pos_ += 8;
     return true;
   }
-  int TakeDigit() {  // the digit's value, or -1 when no digit is next
-    if (AtEnd()) return -1;
-    const unsigned digit = static_cast<unsigned char>(*pos_) - unsigned{'0'};
-    if (digit > 9) return -1;
-    ++pos_;
-    return static_cast<int>(digit);
-  }
-  void SkipBlanks() {
-    while (Take(' ')) {}
-  }
 
- private:
   const char* pos_;
   const char* end_;
-  std::string_view separator_;
 };
 
 [[noreturn]] void Refuse(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// Number reading with the separator as UTF-8 text.
-Extended Read(std::string_view text, std::string_view separator) {
-  Reader in(text, separator);
+// Every digit goes into one accumulator, each step rounded to 64 bits. While it holds an
+// integer below 2^64 those steps are exact, so an integer stands in for it until the next
+// step could pass 2^64; the rounded steps take the digits after that.
+class DigitAccumulator {
+ public:
+  void Add(std::string_view digits) {
+    for (const char c : digits) {
+      const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+      if (exact_ && whole_ <= kIntegerLimit) {
+        whole_ = whole_ * 10 + digit;
+        continue;
+      }
+      if (exact_) {
+        rounded_ = static_cast<Extended>(whole_);
+        exact_ = false;
+      }
+      rounded_ = rounded_ * 10 + static_cast<int>(digit);
+    }
+  }
+  Extended Value() const { return exact_ ? static_cast<Extended>(whole_) : rounded_; }
 
+ private:
+  static constexpr std::uint64_t kIntegerLimit = (UINT64_MAX - 9) / 10;
+  bool exact_ = true;
+  std::uint64_t whole_ = 0;
+  Extended rounded_ = 0;
+};
+
+// The accumulator after the digits of a text of more than 19 digits. Out of line: the
+// usual text never needs it.
+[[gnu::noinline]] Extended AccumulateManyDigits(std::string_view whole, std::string_view fraction) {
+  DigitAccumulator accumulator;
+  accumulator.Add(whole);
+  accumulator.Add(fraction);
+  return accumulator.Value();
+}
+
+}  // namespace
+
+Extended ReadNumber(std::string_view text, char32_t separator) {
+  Reader in(text);
   in.SkipBlanks();
   const bool negative = in.Take('-');
   if (!negative) in.Take('+');
 
-  // Every digit goes into one accumulator, each step rounded to 64 bits. While it holds
-  // an integer below 2^64 those steps are exact, so an integer accumulator gives the
-  // same value faster until the next step could pass 2^64.
-  constexpr std::uint64_t kIntegerLimit = (UINT64_MAX - 9) / 10;
-  std::uint64_t whole = 0;
-  Extended accumulator = 0;
-  bool exact = true;
-  bool sawDigitOrSeparator = false;
-  std::int64_t fractionDigits = 0;
-  auto accumulate = [&](int digit) {
-    if (exact && whole <= kIntegerLimit) {
-      whole = whole * 10 + static_cast<unsigned>(digit);
-      return;
-    }
-    if (exact) {
-      accumulator = static_cast<Extended>(whole);
-      exact = false;
-    }
-    accumulator = accumulator * 10 + digit;
-  };
-
-  // Below 10^11 the integer takes 8 more digits at once as exactly as one by one: it
-  // stays below 10^18, under the limit, before each of them.
-  constexpr std::uint64_t kEightDigitLimit = 100'000'000'000;
-  auto accumulateDigits = [&] {  // returns how many digits it took
-    std::int64_t count = 0;
-    for (std::uint32_t eight; in.HasEight() && exact && whole < kEightDigitLimit && in.TakeEightDigits(eight);
-         count += 8) {
-      whole = whole * 100'000'000 + eight;
-    }
-    for (int digit; (digit = in.TakeDigit()) >= 0; ++count) accumulate(digit);
-    return count;
-  };
-
-  if (accumulateDigits() > 0) sawDigitOrSeparator = true;
-  if (in.TakeSeparator()) {
-    sawDigitOrSeparator = true;
-    fractionDigits = accumulateDigits();
-  }
-  if (!sawDigitOrSeparator) Refuse(text);
+  // The digits' integer, while there are at most 19 of them.
+  std::uint64_t digits = 0;
+  const std::string_view whole = in.TakeDigits(digits);
+  const bool sawSeparator = in.TakeSeparator(separator);
+  const std::string_view fraction = sawSeparator ? in.TakeDigits(digits) : std::string_view();
+  if (whole.empty() && !sawSeparator) Refuse(text);
 
   int exponent = 0;
   if (in.Take('E') || in.Take('e')) {
@@ -141,23 +152,17 @@ Extended Read(std::string_view text, std::string_view separator) {
   in.SkipBlanks();
   if (!in.AtEnd()) Refuse(text);
 
-  if (exact) {
-    accumulator = static_cast<Extended>(whole);
-  } else if (IsInfinite(accumulator)) {
-    Refuse(text);  // the digits alone overflowed extended
+  Extended accumulator;
+  if (whole.size() + fraction.size() <= kExactDigits) {
+    accumulator = static_cast<Extended>(digits);
+  } else {
+    accumulator = AccumulateManyDigits(whole, fraction);
+    if (IsInfinite(accumulator)) Refuse(text);  // the digits alone overflowed extended
   }
-  const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -kScaleClamp, kScaleClamp);
+  const std::int64_t scale = std::clamp<std::int64_t>(exponent - static_cast<std::int64_t>(fraction.size()),
+                                                      -kScaleClamp, kScaleClamp);
   const Extended value = scale == 0 ? accumulator : ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
   // Overflowed extended: an infinity, or a NaN (which fails every comparison).
   if (!(Abs(value) <= std::numeric_limits<Extended>::max())) Refuse(text);
   return negative ? -value : value;
-}
-
-}  // namespace
-
-Extended ReadNumber(std::string_view text, char32_t separator) {
-  // The usual one-byte separator is used as it is; only a wider one is built as UTF-8.
-  const char ascii = static_cast<char>(separator);
-  const std::string wide = separator < 0x80 ? std::string() : Utf8(separator);
-  return Read(text, separator < 0x80 ? std::string_view(&ascii, 1) : std::string_view(wide));
 }
