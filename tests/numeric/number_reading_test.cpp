@@ -110,6 +110,23 @@ TEST(NumberReading, LargeExponentsFollowTheModel) {
   EXPECT_EQ(ProductReading("-1E-4999", U'.'), "80000000000000000000");  // underflows to -0
 }
 
+// Up to 19 digits the accumulator stays an exact integer; from 20 on its steps round.
+// The count covers the digits on both sides of the separator, leading zeros included.
+TEST(NumberReading, NineteenAndTwentyDigitsOnEitherSideOfTheSeparator) {
+  const char* texts[] = {"9999999999999999999",   "99999999999999999999",  "999999999.9999999999",
+                         "9999999999.999999999",  "9999999999.9999999999", ".9999999999999999999",
+                         ".99999999999999999999", "0000000000000000001",   "00000000000000000001",
+                         "00000000000000000000000000000012345678901234567890123", "1844674407370955161.5",
+                         "18446744073709551.6155", "12345678.12345678901E5", "-99999999999999999999E-20"};
+  for (const std::string text : texts) {
+    EXPECT_EQ(ProductReading(text, U'.'), ModelReading(text, U'.')) << text;
+    if (const auto at = text.find('.'); at != std::string::npos) {  // a separator of two bytes
+      const std::string wide = std::string(text).replace(at, 1, "\u066B");
+      EXPECT_EQ(ProductReading(wide, U'\u066B'), ModelReading(text, U'.')) << wide;
+    }
+  }
+}
+
 TEST(NumberReading, RefusalQuotesTheWholeTextUnchanged) {
   for (const std::string text : {"", " ", "  x  ", "abc", "1,5", "1E5000", "\t1", "'", "1E4999"}) {
     try {
