@@ -12,6 +12,7 @@ function(add_explorer_program program)
   add_library(${folder}_run STATIC ${arg_RUN})
   target_include_directories(${folder}_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${folder}_run PUBLIC platform_numeric)
+  set_target_properties(${folder}_run PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)  # no Qt in a run
   if(NOT EXPLORERS_BUILD_GUI)
     return()
   endif()
