@@ -81,7 +81,8 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
 void SetBounds(NativeControl& control, Bounds bounds);
 Bounds GetBounds(const NativeControl& control);
 // A button's or label's caption, an edit's or memo's whole text, a radio group's caption.
-// A label widens itself to fit its caption.
+// A label widens itself to fit its caption. Texts are UTF-8 and lines end in "\n" on
+// every platform (a backend converts where its controls use other line breaks).
 void SetText(NativeControl& control, const std::string& text);
 std::string GetText(const NativeControl& control);
 // Memos: appends `text` at the very end; the view follows so that the end is in sight.

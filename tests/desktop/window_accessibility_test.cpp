@@ -7,6 +7,7 @@
 
 #include WINDOW_ACCESS
 #include "layer_test_main.h"
+#include "ui/qt/qt_access.h"
 
 class WindowAccessibilityTest : public QObject {
   Q_OBJECT
@@ -15,7 +16,7 @@ class WindowAccessibilityTest : public QObject {
   void initTestCase() {
     Application->CreateForm(Form1);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   void eachControlIsAnnounced_data() {
@@ -31,7 +32,7 @@ class WindowAccessibilityTest : public QObject {
       auto* label = dynamic_cast<TLabel*>(Form1->FindControl(row.label));
       QVERIFY(label);
       QCOMPARE(label->FocusControl(), control);
-      QCOMPARE(static_cast<QLabel*>(label->Widget())->buddy(), control->Widget());
+      QCOMPARE(static_cast<QLabel*>(WidgetOf(*label))->buddy(), WidgetOf(*control));
     }
     QCOMPARE(AccessibleName(*control), row.announced);
   }
@@ -53,13 +54,13 @@ class WindowAccessibilityTest : public QObject {
   void nothingIsCutOff() {
     QFETCH(std::string, pressed);
     if (!pressed.empty())
-      QTest::mouseClick(Form1->FindControl(pressed)->Widget(), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(*Form1->FindControl(pressed)), Qt::LeftButton);
     QCOMPARE(ClippedControls(*Form1).join(", "), QString());
   }
 
   // The window is drawn at the screen's full resolution, not blown up from a small picture.
   void drawnAtTheScreensResolution() {
-    QWidget* window = Form1->Window();
+    QWidget* window = WindowOf(*Form1);
     QCOMPARE(window->grab().size(), window->size() * window->devicePixelRatioF());
   }
 };

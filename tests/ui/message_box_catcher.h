@@ -48,7 +48,8 @@ class MessageBoxCatcher : public QObject {
   void ReadAndClose(QMessageBox* box, ShownBox& shown) {
     shown.caption = box->windowTitle();
     shown.icon = box->icon();
-    shown.text = box->text();
+    // The message as read: the isolates that set a quoted text apart are not part of it.
+    shown.text = box->text().remove(QChar(0x2068)).remove(QChar(0x2069));
     shown.modality = box->windowModality();
     for (const QAbstractButton* button : box->buttons())
       shown.buttons << QString(button->text()).remove(u'&');
