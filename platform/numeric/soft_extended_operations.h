@@ -112,7 +112,9 @@ constexpr SoftExtended SoftExtended::FromNarrow(std::uint64_t bits, Format forma
 
 constexpr SoftExtended SoftExtended::FromLongDouble(long double value) {
   if (value != value) return FromBits(kSpecialExponent, kIntegerBit | kQuietBit);
-  const bool negative = __builtin_signbit(value);
+  // The sign of the value, -0 included (copysign: clang 14 cannot evaluate signbit in a
+  // constant expression).
+  const bool negative = __builtin_copysignl(1.0L, value) < 0;
   long double magnitude = negative ? -value : value;
   if (magnitude == 0) return FromBits(SignField(negative), 0);
   if (magnitude > std::numeric_limits<long double>::max()) return Infinity(negative);
