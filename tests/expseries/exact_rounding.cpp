@@ -47,6 +47,10 @@ mpq_class ExactValue(Extended value) {
   // significand * 2^(exponent - 16383 - 63); subnormals share the smallest normal's exponent.
   const ExtendedParts parts = Decompose(value);
   const int exponent = std::max(parts.biasedExponent, 1) - 16383 - 63;
-  const mpq_class exact = mpz_class(static_cast<unsigned long>(parts.significand)) * PowerOfTwo(exponent);
+  // In two halves: gmpxx takes unsigned long, which has 32 bits on some targets.
+  mpz_class significand = static_cast<unsigned long>(parts.significand >> 32);
+  significand <<= 32;
+  significand += static_cast<unsigned long>(parts.significand & 0xFFFFFFFFu);
+  const mpq_class exact = significand * PowerOfTwo(exponent);
   return parts.negative ? mpq_class(-exact) : exact;
 }
