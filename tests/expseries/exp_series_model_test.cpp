@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "exp_series_model.h"
@@ -18,19 +19,22 @@ struct SeriesInput {
   Extended x, eps;  // already stored in the precision
 };
 
+// An integer in [low, high] from the engine's output, whose sequence the standard fixes:
+// the library's distributions differ between standard libraries (libstdc++, libc++), and
+// every target should draw the same cases. The modulo bias is below 2^-40.
+int Uniform(std::mt19937_64& random, int low, int high) {
+  return low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low + 1));
+}
+
 // x spread over the whole completing range and a little beyond (so some runs overflow),
 // with a bias to small magnitudes; eps a power of ten from 1 down past the smallest
 // single, sometimes zero or negative.
 SeriesInput RandomInput(std::mt19937_64& random, Precision p) {
   const int reach = p == Precision::kSingle ? 95 : 720;
-  std::uniform_int_distribution<int> hundredths(-reach * 100, reach * 100);
-  std::uniform_int_distribution<int> shrink(0, 3);
-  std::uniform_int_distribution<int> decade(0, 60);
-  std::uniform_int_distribution<int> oddTolerance(0, 19);
-  const int hundredthsOfX = hundredths(random);
-  const Extended x = static_cast<Extended>(hundredthsOfX) / 100 / (1 << (4 * shrink(random)));  // exact scaling
-  const int tolerance = oddTolerance(random);
-  const Extended eps = tolerance == 0 ? 0 : tolerance == 1 ? -1 : std::pow(10.0L, -decade(random));
+  const int hundredthsOfX = Uniform(random, -reach * 100, reach * 100);
+  const Extended x = static_cast<Extended>(hundredthsOfX) / 100 / (1 << (4 * Uniform(random, 0, 3)));  // exact scaling
+  const int tolerance = Uniform(random, 0, 19);
+  const Extended eps = tolerance == 0 ? 0 : tolerance == 1 ? -1 : std::pow(10.0L, -Uniform(random, 0, 60));
   return {StoredIn(p, x), StoredIn(p, eps)};
 }
 
