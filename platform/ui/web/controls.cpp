@@ -1,0 +1,191 @@
+// Controls as real HTML controls, each with its control name as id: button, input,
+// textarea, fieldset of radio inputs, label.
+#include <algorithm>
+
+#include "web_native.h"
+
+using emscripten::val;
+using window_system::Bounds;
+using window_system::ControlKind;
+
+namespace {
+
+const std::string kNone;
+
+val ElementFor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Button: {
+      val button = web::CreateElement("button", "control");
+      button.set("type", std::string("button"));
+      return button;
+    }
+    case ControlKind::Edit: {
+      val input = web::CreateElement("input", "control");
+      input.set("type", std::string("text"));
+      input.set("spellcheck", false);
+      input.set("autocomplete", std::string("off"));
+      return input;
+    }
+    case ControlKind::Memo: {
+      val memo = web::CreateElement("textarea", "control memo");
+      memo.set("spellcheck", false);
+      memo.set("wrap", std::string("soft"));
+      return memo;
+    }
+    case ControlKind::RadioGroup: {
+      val group = web::CreateElement("fieldset", "control radio-group");
+      group.call<void>("appendChild", web::CreateElement("legend"));
+      group.call<void>("appendChild", web::CreateElement("div", "items"));
+      return group;
+    }
+    case ControlKind::Label:
+      break;
+  }
+  return web::CreateElement("label", "control label");
+}
+
+val Radios(const NativeControl& group) {
+  return group.element.call<val>("querySelectorAll", std::string("input[type=radio]"));
+}
+
+}  // namespace
+
+namespace window_system {
+
+void NativeControlDeleter::operator()(NativeControl* control) const {
+  if (!control) return;
+  web::UnregisterButton(*control);
+  control->element.call<void>("remove");
+  delete control;
+}
+
+NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
+                               std::function<void()> clicked) {
+  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(clicked), {}});
+  control->element.set("id", name);
+  window.client.call<void>("appendChild", control->element);
+  if (kind == ControlKind::Button) web::RegisterButton(*control);
+  return control;
+}
+
+void SetBounds(NativeControl& control, Bounds bounds) {
+  control.bounds = bounds;
+  val style = control.element["style"];
+  style.set("left", web::Px(bounds.Left));
+  style.set("top", web::Px(bounds.Top));
+  style.set("height", web::Px(bounds.Height));
+  // A label is as wide as its caption.
+  if (control.kind != ControlKind::Label) style.set("width", web::Px(bounds.Width));
+}
+
+Bounds GetBounds(const NativeControl& control) {
+  Bounds bounds = control.bounds;
+  if (control.kind == ControlKind::Label) bounds.Width = control.element["offsetWidth"].as<int>();
+  return bounds;
+}
+
+void SetText(NativeControl& control, const std::string& text) {
+  switch (control.kind) {
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+      control.element.set("value", text);
+      break;
+    case ControlKind::RadioGroup:
+      control.element.call<val>("querySelector", std::string("legend")).set("textContent", text);
+      break;
+    case ControlKind::Button:
+    case ControlKind::Label:
+      control.element.set("textContent", text);
+      break;
+  }
+}
+
+std::string GetText(const NativeControl& control) {
+  switch (control.kind) {
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+      return control.element["value"].as<std::string>();
+    case ControlKind::RadioGroup:
+      return control.element.call<val>("querySelector", std::string("legend"))["textContent"].as<std::string>();
+    case ControlKind::Button:
+    case ControlKind::Label:
+      break;
+  }
+  return control.element["textContent"].as<std::string>();
+}
+
+// setRangeText writes at the end without reading the whole text back; the view then
+// follows the end, so the last line of a run is in sight.
+void AppendText(NativeControl& memo, const std::string& text) {
+  val element = memo.element;
+  const int end = element["value"]["length"].as<int>();
+  element.call<void>("setRangeText", text, end, end, std::string("end"));
+  element.set("scrollTop", element["scrollHeight"]);
+}
+
+void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) {
+  val rows = radioGroup.element.call<val>("querySelector", std::string(".items"));
+  rows.set("textContent", std::string());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    val row = web::CreateElement("label", "item");
+    val radio = web::CreateElement("input");
+    radio.set("type", std::string("radio"));
+    radio.set("name", radioGroup.name);
+    radio.set("id", radioGroup.name + "_" + std::to_string(i));
+    radio.set("value", std::to_string(i));
+    row.call<void>("appendChild", radio);
+    row.call<void>("append", items[i]);
+    rows.call<void>("appendChild", row);
+  }
+  rows["style"].set("gridTemplateRows", "repeat(" + std::to_string(std::max<std::size_t>(items.size(), 1)) + ", 1fr)");
+}
+
+int CheckedItem(const NativeControl& radioGroup) {
+  val radios = Radios(radioGroup);
+  const int count = radios["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    if (radios[i]["checked"].as<bool>()) return i;
+  }
+  return -1;
+}
+
+void CheckItem(NativeControl& radioGroup, int index) {
+  val radios = Radios(radioGroup);
+  const int count = radios["length"].as<int>();
+  for (int i = 0; i < count; ++i) radios[i].set("checked", i == index);
+}
+
+void SetLabelTarget(NativeControl& label, NativeControl* target) {
+  label.element.set("htmlFor", target ? target->name : kNone);
+}
+
+// Positive tab indexes in the table's order put the controls before anything else on the
+// page; a radio group's buttons share one index, and the browser makes them one stop.
+void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    if (order[i]->kind == ControlKind::RadioGroup) {
+      val radios = Radios(*order[i]);
+      const int count = radios["length"].as<int>();
+      for (int r = 0; r < count; ++r) radios[r].set("tabIndex", index);
+    } else {
+      order[i]->element.set("tabIndex", index);
+    }
+  }
+  window.firstStop = order.empty() ? nullptr : order.front();
+}
+
+}  // namespace window_system
+
+namespace web {
+
+void Focus(NativeControl& control) {
+  val target = control.element;
+  if (control.kind == ControlKind::RadioGroup) {
+    const int checked = window_system::CheckedItem(control);
+    target = Radios(control)[checked < 0 ? 0 : checked];
+  }
+  target.call<void>("focus");
+}
+
+}  // namespace web

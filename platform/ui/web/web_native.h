@@ -1,0 +1,43 @@
+#pragma once
+// The browser's side of a form and its controls: DOM elements held through Emscripten's
+// val, private to this backend.
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/window_system.h"
+
+struct NativeWindow {
+  emscripten::val frame;   // the window: title bar and client area
+  emscripten::val title;   // the caption's element in the title bar
+  emscripten::val client;  // the client area; controls are placed within it
+  int clientWidth = 0, clientHeight = 0;  // as placed: a hidden element measures nothing
+  NativeControl* firstStop = nullptr;     // takes the focus when the window is shown
+};
+
+struct NativeControl {
+  window_system::ControlKind kind;
+  std::string name;
+  emscripten::val element;  // the control; for a radio group its fieldset
+  std::function<void()> clicked;
+  window_system::Bounds bounds;
+};
+
+namespace web {
+
+emscripten::val Document();
+emscripten::val CreateElement(const std::string& tag, const std::string& className = {});
+std::string Px(int pixels);
+
+// Buttons are found by their element's id when the browser reports a click.
+void RegisterButton(NativeControl& control);
+void UnregisterButton(const NativeControl& control);
+
+// Gives the focus to a control (a radio group's checked button).
+void Focus(NativeControl& control);
+
+// A function of this module the browser can call back, by its exported name.
+emscripten::val Callback(const char* name);
+
+}  // namespace web
