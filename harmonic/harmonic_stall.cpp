@@ -6,16 +6,17 @@
 // apart, and the term 2^-21 is half that spacing; the tie rounds back to the even sum.
 // Nothing can fail on the way: n runs from 1 to 2^21 + 1, so the term lies in [2^-21, 1]
 // and the sum below 16, far from overflow and from zero divisors; the stores need no
-// overflow check.
+// overflow check. Each step is one operation on widened singles (1 is exact in single), so
+// single arithmetic gives its bits (see SingleSumInRange).
 HarmonicResult SumHarmonicToStall() {
   Single sum = StoreInRange<Single>(0);
   Single n = StoreInRange<Single>(1);
   Single prev;
   do {
-    const Single term = StoreInRange<Single>(Extended(1) / Widen(n));
+    const Single term = SingleQuotientInRange(1, n);
     prev = sum;
-    sum = StoreInRange<Single>(Widen(sum) + Widen(term));
-    n = StoreInRange<Single>(Widen(n) + 1);
-  } while (Widen(prev) != Widen(sum));  // false when unordered, too
+    sum = SingleSumInRange(sum, term);
+    n = SingleSumInRange(n, 1);
+  } while (prev != sum);  // exact, as between the widened values; true when unordered
   return HarmonicResult{Widen(n), Widen(sum)};
 }

@@ -37,6 +37,14 @@ inline P Store(Extended result) {
 template <StoredPrecision P>
 constexpr P StoreInRange(Extended result) { return static_cast<P>(result); }
 
+// One operation on two singles, both widened, with the result stored in range in a single:
+// by the same rule (64 >= 2 * 24 + 2 bits) exactly the operation in single arithmetic,
+// which these do. Where Extended is computed in software (WebAssembly, aarch64) that is
+// one instruction in place of a software operation and two conversions. Singles only:
+// for doubles 64 < 2 * 53 + 2, and the rounding twice can differ.
+constexpr Single SingleSumInRange(Single a, Single b) { return a + b; }
+constexpr Single SingleQuotientInRange(Single dividend, Single divisor) { return dividend / divisor; }
+
 // An extended quotient with the events the unit would raise: a zero divisor gives
 // EZeroDivide (EInvalidOp for 0/0), a finite quotient too large for extended EOverflow.
 inline Extended Divide(Extended dividend, Extended divisor) {
