@@ -27,7 +27,10 @@ function(add_gmp_from_source target)
   if(NOT arg_HOST)
     message(FATAL_ERROR "add_gmp_from_source: HOST (GMP's configure --host) is required")
   endif()
-  set(prefix ${CMAKE_BINARY_DIR}/gmp-${arg_HOST})
+  # GMP's make does not notice changed flags: other compilers or flags build in a fresh folder.
+  string(SHA1 build_tag "${CMAKE_C_COMPILER};${CMAKE_CXX_COMPILER};${arg_C_FLAGS};${arg_CXX_FLAGS}")
+  string(SUBSTRING ${build_tag} 0 8 build_tag)
+  set(prefix ${CMAKE_BINARY_DIR}/gmp-${arg_HOST}-${build_tag})
   set(libraries ${prefix}/lib/libgmpxx.a ${prefix}/lib/libgmp.a)
   find_program(GMP_BUILD_CC NAMES cc gcc REQUIRED)  # native, for GMP's generators
 
@@ -40,7 +43,7 @@ function(add_gmp_from_source target)
     # does the same here.
     PATCH_COMMAND ${CMAKE_COMMAND} -E make_directory <SOURCE_DIR>/doc
           COMMAND ${CMAKE_COMMAND} -E echo "all install clean distclean:" > <SOURCE_DIR>/doc/Makefile.in
-    PREFIX ${CMAKE_BINARY_DIR}/gmp-${arg_HOST}-build
+    PREFIX ${prefix}-build
     INSTALL_DIR ${prefix}
     CONFIGURE_COMMAND ${arg_CONFIGURE_WRAPPER} <SOURCE_DIR>/configure
       --host=${arg_HOST} --prefix=<INSTALL_DIR> --enable-cxx --disable-shared --enable-static
