@@ -2,8 +2,12 @@
 #
 # Exceptions: the window layer reports an error by catching it around each handler, so
 # they must work; Emscripten leaves them off unless asked at compile and at link time.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions (Chromium 95, node 17 and later) cost nothing until one is
+# thrown; Emscripten's older ones route every call that may throw through JavaScript,
+# which made a page's start a third slower.
+set(EXPLORERS_WASM_EXCEPTIONS -fwasm-exceptions)
+add_compile_options(${EXPLORERS_WASM_EXCEPTIONS})
+add_link_options(${EXPLORERS_WASM_EXCEPTIONS})
 
 # Debian's Emscripten has libc++ 13: what it lacks of C++20 comes from a small header.
 add_compile_options("SHELL:$<$<COMPILE_LANGUAGE:CXX>:-include ${CMAKE_CURRENT_LIST_DIR}/compat/libcxx13_compat.h>")
