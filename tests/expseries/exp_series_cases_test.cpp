@@ -76,8 +76,7 @@ TEST_P(EachPrecision, EndsAtTheFirstTermBelowTheToleranceAfterAddingIt) {
   EXPECT_EQ(exact::ExactValue(r.Sum()), *exact::RoundToFormat(mpq_class(5, 2) + sixth, FormatOf(p)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, EachPrecision, testing::Values(Precision::kSingle, Precision::kDouble),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Series, EachPrecision, testing::Values(Precision::kSingle, Precision::kDouble));
 
 // Four passes with the terms -1, 1/2, -1/6, 1/24 (1/24 < 0.1); their roundings leave
 // the sum one unit in the last place above 3/8, and 15 digits show 0.375.

@@ -60,8 +60,7 @@ TEST_P(AgainstExactModel, CounterAndSumMatchBitForBit) {
   EXPECT_GT(overflowed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, AgainstExactModel, testing::Values(Precision::kSingle, Precision::kDouble),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Series, AgainstExactModel, testing::Values(Precision::kSingle, Precision::kDouble));
 
 // The model tells the run's rule apart from rounding the product to P before dividing,
 // so the bit-for-bit comparison above would catch that fault.

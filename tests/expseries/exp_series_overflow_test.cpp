@@ -51,8 +51,7 @@ TEST_P(OverflowBoundary, NeighboursOverflowAtTheExpectedStore) {
 INSTANTIATE_TEST_SUITE_P(
     DefaultTolerance, OverflowBoundary,
     testing::Values(CompletingRange{Precision::kSingle, -91, 88, SeriesStore::kTerm, SeriesStore::kSum},
-                    CompletingRange{Precision::kDouble, -713, 709, SeriesStore::kTerm, SeriesStore::kSum}),
-    [](const auto& info) { return info.param.precision == Precision::kSingle ? "Single" : "Double"; });
+                    CompletingRange{Precision::kDouble, -713, 709, SeriesStore::kTerm, SeriesStore::kSum}));
 
 // The model, which agrees with the run wherever both complete, places these failures.
 TEST(ExpSeriesSingleOverflow, HundredFailsInPassSixtyOneAtTheSum) {

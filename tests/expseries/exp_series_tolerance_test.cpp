@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToleranceCase{Precision::kSingle, 0}, ToleranceCase{Precision::kDouble, 0},
                     ToleranceCase{Precision::kSingle, -1}, ToleranceCase{Precision::kDouble, -1},
                     ToleranceCase{Precision::kSingle, 1e-50L},    // below 2^-150: stored as 0
-                    ToleranceCase{Precision::kDouble, 1e-330L}),  // below 2^-1075: stored as 0
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+                    ToleranceCase{Precision::kDouble, 1e-330L}));  // below 2^-1075: stored as 0
 
 // Without a tolerance to stop it, a series whose terms grow ends by overflowing.
 TEST_P(NonPositiveTolerance, GrowingTermsStillOverflow) {

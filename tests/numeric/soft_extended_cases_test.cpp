@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cctype>
 #include <cfenv>
 #include <cstdint>
 #include <cstring>
@@ -82,6 +81,9 @@ const Case kCases[] = {
     {"a signalling double NaN loads quiet", Op::kFromDouble, "00000000000000000000", "7FF0000000000001",
      "7FFFC000000000000800", E::kInvalid},
 };
+
+// Test names and failure reports name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 std::uint64_t HexBits(const char* text) { return std::stoull(text, nullptr, 16); }
 X FromHex(const char* text) { return SoftExtendedOf(exact::PatternFromHex(text)); }
@@ -173,12 +175,6 @@ TEST(SoftExtendedLayout, KeepsTheUnitsByteOrder) {
   EXPECT_EQ(signAndExponent, 0xC00D);
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(KnownBits, SoftExtendedCase, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(KnownBits, SoftExtendedCase, testing::ValuesIn(kCases));
 
 }  // namespace
