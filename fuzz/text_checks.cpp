@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "exact_conversions.h"
 #include "extended_bits.h"
 #include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
@@ -62,4 +63,31 @@ void CheckReadsBack(Extended value, const std::string& text, char32_t separator)
   if (again == text) return;
   const bool belowNormals = Decompose(reread).biasedExponent == 0 && Decompose(value).biasedExponent == 1;
   if (!belowNormals) Fail("read back it shows [" + again + "], for " + HexOf(value), text, separator);
+}
+
+namespace {
+
+// Zero, subnormals, normals, infinities and NaNs: the encodings the unit accepts as
+// operands. The others (unnormals, pseudo-denormals, pseudo-infinities and pseudo-NaNs)
+// the exact model does not take for values, so they are checked only for shape.
+bool IsSupported(const exact::Pattern& pattern) {
+  const int biased = pattern.signExponent & 0x7FFF;
+  const bool integerBit = (pattern.significand >> 63) != 0;
+  return biased == 0 ? !integerBit : integerBit;
+}
+
+}  // namespace
+
+void CheckMatchesModel(const exact::Pattern& pattern, const std::string& text, char32_t separator) {
+  if (!IsSupported(pattern)) return;
+  const std::string model = exact::ValueText(exact::FromPattern(pattern), Utf8(separator));
+  if (text != model) Fail("the exact model shows [" + model + "], for " + exact::Hex(pattern), text, separator);
+}
+
+void CheckReadingMatchesModel(const std::string& text, char32_t separator, const Extended* value) {
+  if (text.size() > 64) return;
+  const std::optional<exact::Number> model = exact::ReadNumber(text, Utf8(separator));
+  const std::string expected = model ? exact::Hex(exact::ToPattern(*model)) : "invalid";
+  const std::string read = value ? HexOf(*value) : "invalid";
+  if (read != expected) Fail("read as " + read + ", the exact model reads " + expected, text, separator);
 }
