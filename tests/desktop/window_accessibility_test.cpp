@@ -3,6 +3,8 @@
 // order, nothing cut off at the screen's scale. Built once per program, with that program's
 // table (WINDOW_ACCESS names its header), and run at scale 1 and with QT_SCALE_FACTOR=2.
 #include <QLabel>
+#include <QScreen>
+#include <algorithm>
 #include <QTest>
 
 #include WINDOW_ACCESS
@@ -14,9 +16,7 @@ class WindowAccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateAndShow(Form1));
   }
 
   void eachControlIsAnnounced_data() {
@@ -56,6 +56,20 @@ class WindowAccessibilityTest : public QObject {
     if (!pressed.empty())
       QTest::mouseClick(WidgetOf(*Form1->FindControl(pressed)), Qt::LeftButton);
     QCOMPARE(ClippedControls(*Form1).join(", "), QString());
+  }
+
+  // Where the window fits on the screen it keeps its designed position; where it would run
+  // off an edge it moves just enough to lie within the screen's available area.
+  void windowLiesOnTheScreen() {
+    const QWidget* window = WindowOf(*Form1);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const auto expected = [](int designed, int size, int low, int high) {
+      return std::max(low, std::min(designed, high + 1 - size));
+    };
+    QCOMPARE(frame.left(), expected(Form1->Description.Left, frame.width(), area.left(), area.right()));
+    QCOMPARE(frame.top(), expected(Form1->Description.Top, frame.height(), area.top(), area.bottom()));
+    if (frame.width() <= area.width() && frame.height() <= area.height()) QVERIFY(area.contains(frame));
   }
 
   // The window is drawn at the screen's full resolution, not blown up from a small picture.

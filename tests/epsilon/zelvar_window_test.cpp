@@ -1,10 +1,11 @@
 // Drives the real Zelvar window headless: the layout at start, "Run" in each precision,
-// the listing's lines against exact decimal expansions, tab order and repainting.
+// the listing's lines against exact decimal expansions, the view after a run and repainting.
 #include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <cmath>
 
 #include "exact_power_text.h"
@@ -27,12 +28,6 @@ void RunWith(int itemIndex) {
   QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
 }
 
-// The control a focused widget belongs to (a radio button belongs to its group).
-QString ControlOf(QWidget* widget) {
-  while (widget && widget->parentWidget() != WindowOf(*Form1)) widget = widget->parentWidget();
-  return widget ? widget->objectName() : QString();
-}
-
 // Records the number of memo lines each time the memo is painted.
 class PaintRecorder : public QObject {
  public:
@@ -50,10 +45,8 @@ class ZelvarWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
+    QVERIFY(CreateAndShow(Form1));
     QCOMPARE(Application->MainForm(), Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.
@@ -150,15 +143,25 @@ class ZelvarWindowTest : public QObject {
     QCOMPARE(MemoLines().size(), 24);
   }
 
-  void tabOrderFollowsTheTable() {
-    WidgetOf(*Form1->Button1)->setFocus();
-    QTRY_COMPARE(ControlOf(QApplication::focusWidget()), "Button1");
-    QStringList visited;
-    for (int i = 0; i < 3; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << ControlOf(QApplication::focusWidget());
-    }
-    QCOMPARE(visited, (QStringList{"RadioGroup1", "Memo1", "Button1"}));
+  // Each listing is longer than the memo shows: the view follows the appended lines, so
+  // the machine epsilon, the last line, is what the user sees at the bottom.
+  void lastLineInViewAfterARun_data() {
+    QTest::addColumn<int>("itemIndex");
+    QTest::newRow("single") << 0;
+    QTest::newRow("extended") << 2;
+  }
+
+  void lastLineInViewAfterARun() {
+    QFETCH(int, itemIndex);
+    auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
+    RunWith(itemIndex);
+    QTRY_VERIFY(memo->viewport()->isVisible());
+    const QTextBlock last = memo->document()->lastBlock().previous();  // the text ends in a break
+    QVERIFY(last.text().endsWith("E-7") || last.text().endsWith("E-19"));
+    const QRect view = memo->viewport()->rect();
+    QVERIFY2(view.contains(memo->cursorRect(QTextCursor(last))), qPrintable(last.text()));
+    // The listing is longer than the view, so its first line is out of sight.
+    QVERIFY(!view.intersects(memo->cursorRect(QTextCursor(memo->document()->firstBlock()))));
   }
 
   // A paint during the run would see part of the listing: every paint must see either the

@@ -1,5 +1,6 @@
 // Drives the real Quindle2 window headless: the layout at start, both runs, every error
-// report and what each failure leaves shown, the tolerance guard and the tab order.
+// report and what each failure leaves shown, and the tolerance guard. (Tab order: the
+// accessibility test.)
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -61,10 +62,8 @@ class Quindle2WindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
+    QVERIFY(CreateAndShow(Form1));
     QCOMPARE(Application->MainForm(), Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.
@@ -146,18 +145,6 @@ class Quindle2WindowTest : public QObject {
       QCOMPARE(widget->geometry(), bounds);
     }
     QVERIFY(WindowOf(*Form1)->rect().contains(widget->geometry()));
-  }
-
-  void tabOrderFollowsTheTable() {
-    WidgetOf(*Form1->Button1)->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), WidgetOf(*Form1->Button1));
-    QStringList visited;
-    for (int i = 0; i < 9; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, (QStringList{"EditN", "EditSum", "EditE", "EditX", "EditEps", "EditSumI",
-                                   "EditEI", "Button2", "Button1"}));
   }
 
   // The defaults, x = -9.5 and eps = 1e-9. The literals come from the same loop written in

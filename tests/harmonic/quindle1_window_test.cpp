@@ -1,5 +1,5 @@
-// Drives the real Quindle1 window headless: the layout at start, "Run Single" and the tab
-// order.
+// Drives the real Quindle1 window headless: the layout at start and "Run Single", by
+// mouse and by Space. (Tab order: the accessibility test.)
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,10 +23,8 @@ class Quindle1WindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
+    QVERIFY(CreateAndShow(Form1));
     QCOMPARE(Application->MainForm(), Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.
@@ -71,17 +69,6 @@ class Quindle1WindowTest : public QObject {
     PressRunSingle();
     QCOMPARE(TextOf(Form1->Edit1), "2097153");
     QCOMPARE(TextOf(Form1->Edit2), "15.4036827087402");
-  }
-
-  void tabOrderFollowsTheTable() {
-    WidgetOf(*Form1->Button1)->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), WidgetOf(*Form1->Button1));
-    QStringList visited;
-    for (int i = 0; i < 3; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, (QStringList{"Edit1", "Edit2", "Button1"}));
   }
 
   // Space on the focused button is a press as well.

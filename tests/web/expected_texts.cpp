@@ -39,9 +39,9 @@ std::string Listing(const ListingPrecision& p, const std::string& separator) {
 }
 
 // x and eps read exactly and stored in the precision, as the buttons do, then the model.
-std::string SeriesRun(const SeriesCase& c, const char* precision, BinaryFormat format) {
-  const mpq_class x = *RoundToFormat(exact::ToRational(*exact::ReadNumber(c.x, ".")), format);
-  const mpq_class eps = *RoundToFormat(exact::ToRational(*exact::ReadNumber(c.eps, ".")), format);
+std::string SeriesRun(const SeriesCase& c, const char* precision, const exact::Format& format) {
+  const mpq_class x = *exact::RoundToFormat(exact::ToRational(*exact::ReadNumber(c.x, ".")), format);
+  const mpq_class eps = *exact::RoundToFormat(exact::ToRational(*exact::ReadNumber(c.eps, ".")), format);
   const SeriesModelOutcome model = ModelExpSeries(x, eps, format);
   return "{\"x\": " + Quoted(c.x) + ", \"eps\": " + Quoted(c.eps) + ", \"precision\": " + Quoted(precision) +
          ", \"overflow\": " + (model.overflow ? "true" : "false") + ", \"N\": " + Quoted(Text(model.n)) +
@@ -62,7 +62,7 @@ int main() {
   json += "},\n\"quindle2\": [";
   bool first = true;
   for (const SeriesCase& c : kSeriesCases) {
-    for (const auto& [name, format] : {std::pair{"single", kSingleFormat}, std::pair{"double", kDoubleFormat}}) {
+    for (const auto& [name, format] : {std::pair{"single", exact::kSingleFormat}, std::pair{"double", exact::kDoubleFormat}}) {
       json += std::string(first ? "\n" : ",\n") + SeriesRun(c, name, format);
       first = false;
     }
