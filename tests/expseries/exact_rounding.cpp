@@ -47,6 +47,9 @@ mpq_class ExactValue(Extended value) {
   // significand * 2^(exponent - 16383 - 63); subnormals share the smallest normal's exponent.
   const ExtendedParts parts = Decompose(value);
   const int exponent = std::max(parts.biasedExponent, 1) - 16383 - 63;
-  const mpq_class exact = mpz_class(static_cast<unsigned long>(parts.significand)) * PowerOfTwo(exponent);
+  // mpz_import, not a cast to unsigned long: that is 32 bits wide on Windows.
+  mpz_class significand;
+  mpz_import(significand.get_mpz_t(), 1, 1, sizeof parts.significand, 0, 0, &parts.significand);
+  const mpq_class exact = significand * PowerOfTwo(exponent);
   return parts.negative ? mpq_class(-exact) : exact;
 }

@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentedText{"10^15 - 1", Nearest("999999999999999"), "999999999999999"},
         DocumentedText{"10^15 - 1/2 carries to 10^15", Nearest("1999999999999999/2"), "1E15"},
         DocumentedText{"10^-4", Nearest(TenTo(-4)), "0.0001"},
-        DocumentedText{"just below 10^-4, carried up", Nearest(TenTo(-4) * mpq_class(19999999999999999, 20000000000000000)), "0.0001"},
-        DocumentedText{"15 nines below 10^-4", Nearest(TenTo(-4) * mpq_class(999999999999999, 1000000000000000)), "9.99999999999999E-5"},
+        DocumentedText{"just below 10^-4, carried up", Nearest(TenTo(-4) * mpq_class("19999999999999999/20000000000000000")), "0.0001"},
+        DocumentedText{"15 nines below 10^-4", Nearest(TenTo(-4) * mpq_class("999999999999999/1000000000000000")), "9.99999999999999E-5"},
         DocumentedText{"one half", Nearest("1/2"), "0.5"},
         DocumentedText{"minus three halves", Nearest("-3/2"), "-1.5"},
         DocumentedText{"one", exact::Integer(1), "1"},
@@ -105,7 +105,7 @@ TEST(ValueText, PowersOfTenAndTheirNeighboursMatchTheModel) {
 // 9.99999999999999 95 * 10^p rounds through the 18 digits into a carry out of the first.
 TEST(ValueText, CarriesOutOfTheFirstDigitMatchTheModel) {
   for (long p = -4940; p <= 4930; p += 7) {
-    const Extended v = ToExtended(Nearest(TenTo(p) * mpq_class(1999999999999999, 200000000000000)));
+    const Extended v = ToExtended(Nearest(TenTo(p) * mpq_class("1999999999999999/200000000000000")));
     for (Extended x : {v, NextTowardZero(v), NextAwayFromZero(v)}) ExpectTextMatchesModel(x);
   }
 }
