@@ -35,6 +35,11 @@ function(add_gmp_from_source target)
     URL ${GMP_SOURCE_URL}
     URL_HASH SHA256=${GMP_SOURCE_SHA256}
     DOWNLOAD_EXTRACT_TIMESTAMP ON
+    # Debian's tarball leaves out the manual, whose Makefile configure still writes; Debian
+    # patches it out and regenerates configure, which would need autotools. An empty one
+    # does the same here.
+    PATCH_COMMAND ${CMAKE_COMMAND} -E make_directory <SOURCE_DIR>/doc
+          COMMAND ${CMAKE_COMMAND} -E echo "all install clean distclean:" > <SOURCE_DIR>/doc/Makefile.in
     PREFIX ${CMAKE_BINARY_DIR}/gmp-${arg_HOST}-build
     INSTALL_DIR ${prefix}
     CONFIGURE_COMMAND ${arg_CONFIGURE_WRAPPER} <SOURCE_DIR>/configure
