@@ -1,8 +1,9 @@
-# One explorer from its folder, in three parts: the run library (no Qt, so that tests and
-# benches check the computation alone), the window library (the form unit apart from the
-# main block, so that tests can drive the real window) and the program <Name> built from
-# <Name>.cpp, with its icon and launcher (DesktopPrograms.cmake). The libraries take the
-# folder's name: epsilon/ makes epsilon_run and epsilon_window.
+# One explorer from its folder, in three parts: the run library (no window layer, so that
+# tests and benches check the computation alone), the window library (the form unit apart
+# from the main block, so that tests can drive the real window) and the program <Name>
+# built from <Name>.cpp. explorers_present_program, from the backend's
+# cmake/<backend>_program.cmake, makes it a program of its platform (icon, launcher, page).
+# The libraries take the folder's name: epsilon/ makes epsilon_run and epsilon_window.
 #   add_explorer_program(Zelvar RUN halving.cpp FORM fZelvar.cpp
 #                        GENERIC_NAME "Machine Epsilon Explorer" COMMENT "Halve from 1 ...")
 function(add_explorer_program program)
@@ -13,15 +14,16 @@ function(add_explorer_program program)
   target_include_directories(${folder}_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${folder}_run PUBLIC platform_numeric)
   set_target_properties(${folder}_run PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)  # no Qt in a run
-  if(NOT EXPLORERS_BUILD_GUI)
+  if(EXPLORERS_UI_BACKEND STREQUAL "none")
     return()
   endif()
 
   add_library(${folder}_window STATIC ${arg_FORM})
   target_link_libraries(${folder}_window PUBLIC ${folder}_run platform_ui)
+  set_target_properties(${folder}_window PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-  qt_add_executable(${program} ${program}.cpp)
+  add_executable(${program} ${program}.cpp)
   target_link_libraries(${program} PRIVATE ${folder}_window)
   string(TOLOWER ${program} id)
-  explorers_desktop_program(${program} ${id} "${arg_GENERIC_NAME}" "${arg_COMMENT}")
+  explorers_present_program(${program} ${id} "${arg_GENERIC_NAME}" "${arg_COMMENT}")
 endfunction()

@@ -1,5 +1,5 @@
 #pragma once
-// The UTF-8 encoding of one character: the decimal separator may be any Unicode character.
+// UTF-8 one character at a time: the decimal separator may be any Unicode character.
 #include <string>
 #include <string_view>
 
@@ -23,3 +23,23 @@ constexpr Utf8Character EncodeUtf8(char32_t c) {
 }
 
 inline std::string Utf8(char32_t c) { return std::string(EncodeUtf8(c).View()); }
+
+// The character whose UTF-8 encoding starts at `text[at]`, and its length in bytes; a
+// length of 0 for a malformed or cut-off sequence.
+struct DecodedUtf8 {
+  char32_t character;
+  std::size_t length;
+};
+
+constexpr DecodedUtf8 DecodeUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) return {0, 0};
+  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    c = c << 6 | (next & 0x3F);
+  }
+  return {c, length};
+}

@@ -2,9 +2,9 @@
 
 #include "application_title.h"
 #include "decimal_separator.h"
-#include "desktop_identity.h"
 #include "error_report.h"
-#include "numeric/fp_setting.h"
+#include "handler_call.h"
+#include "window_system.h"
 
 namespace {
 TApplication theApplication;
@@ -19,18 +19,18 @@ TApplication::~TApplication() { Shutdown(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
   ApplyFloatingPointSetting();
-  if (!QApplication::instance()) qtApplication_ = std::make_unique<QApplication>(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);  // only the main form's closing ends the loop
-  title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
-  PresentToDesktop(title_);
+  title_ = ApplicationTitle(window_system::Start(argc, argv));
+  started_ = true;
+  window_system::PresentApplication(title_);
   FollowLocaleDecimalSeparator();
-  ApplyFloatingPointSetting();  // whatever starting Qt did to the unit
+  SetErrorReport([this](const std::string& message) { ShowException(message); });
+  ApplyFloatingPointSetting();  // whatever starting the window system did to the unit
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   if (!mainForm_) {
     mainForm_ = form.get();
-    mainForm_->SetOnClosed([] { QCoreApplication::exit(0); });
+    mainForm_->SetOnClosed([] { window_system::Quit(0); });
   }
   forms_.push_back(std::move(form));
 }
@@ -38,7 +38,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 int TApplication::Run() {
   if (!mainForm_) return 0;
   mainForm_->Show();
-  const int exitCode = QApplication::exec();
+  const int exitCode = window_system::RunLoop();
   Shutdown();
   return exitCode;
 }
@@ -46,7 +46,8 @@ int TApplication::Run() {
 void TApplication::Shutdown() {
   mainForm_ = nullptr;
   forms_.clear();
-  qtApplication_.reset();
+  if (started_) window_system::Stop();
+  started_ = false;
 }
 
 void TApplication::ShowException(const std::string& message) const {

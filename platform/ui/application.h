@@ -1,25 +1,25 @@
 #pragma once
-// The application object: starts Qt, owns the forms, runs the message loop and reports the
-// errors that escape handlers. A program's main block is nothing but
+// The application object: starts the window system, owns the forms, runs the message loop
+// and reports the errors that escape handlers. A program's main block is nothing but
 //
 //   Application->Initialize(argc, argv);
 //   Application->CreateForm(Form1);
 //   return Application->Run();
-#include <QApplication>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "form.h"
+#include "numeric/fp_setting.h"
 
 class TApplication {
  public:
   TApplication();
   ~TApplication();
 
-  // Starts Qt (unless a Qt application exists already, as in some tests), derives the
-  // title, reads the decimal separator and applies the floating-point setting.
-  // `argc` must outlive the application, as Qt requires.
+  // Starts the window system, derives the title, reads the decimal separator, hands the
+  // error report to the handler calls and applies the floating-point setting.
+  // `argc` must outlive the application, as some window systems require.
   void Initialize(int& argc, char** argv);
 
   // Creates a form of class Form from Form::Description and stores it in `reference`.
@@ -28,9 +28,9 @@ class TApplication {
   void CreateForm(Form*& reference);
 
   // Shows the main form and runs the message loop until the main form is closed; then
-  // destroys the forms and Qt. Returns the exit code, 0.
+  // destroys the forms and the window system. Returns the exit code, 0.
   int Run();
-  // Destroys every form and the Qt application; Run ends with it. For tests that drive
+  // Destroys every form and the window system; Run ends with it. For tests that drive
   // the forms without running the loop.
   void Shutdown();
 
@@ -42,16 +42,17 @@ class TApplication {
  private:
   void Adopt(std::unique_ptr<TForm> form);
 
-  std::unique_ptr<QApplication> qtApplication_;
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;
+  bool started_ = false;
 };
 
 extern TApplication* const Application;
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {
+  FloatingPointSettingGuard keepSetting;  // nothing done for a window may change the arithmetic
   auto form = std::make_unique<Form>();  // value-initialised: every control field starts null
   reference = form.get();
   form->Load(Form::Description);

@@ -1,10 +1,8 @@
 #include "button.h"
 
-TButton::TButton(QWidget* parent, const TControlProperties& properties)
-    : TControl(new QPushButton(parent), properties), button_(static_cast<QPushButton*>(Widget())) {
+TButton::TButton(NativeWindow& window, const TControlProperties& properties)
+    : TControl(window, window_system::ControlKind::Button, properties) {
   SetCaption(properties.Text);
-  QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
 }
 
-std::string TButton::Caption() const { return button_->text().toStdString(); }
-void TButton::SetCaption(const std::string& caption) { button_->setText(QString::fromStdString(caption)); }
+void TButton::SetCaption(const std::string& caption) { window_system::SetText(Native(), caption); }

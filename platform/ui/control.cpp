@@ -2,19 +2,19 @@
 
 #include "handler_call.h"
 
-TControl::TControl(QWidget* widget, const TControlProperties& properties)
-    : widget_(widget),
-      name_(properties.Name),
+TControl::TControl(NativeWindow& window, window_system::ControlKind kind,
+                   const TControlProperties& properties)
+    : name_(properties.Name),
       align_(properties.More.Align),
-      tabOrder_(properties.TabOrder) {
-  widget_->setObjectName(QString::fromStdString(name_));
+      tabOrder_(properties.TabOrder),
+      native_(window_system::CreateControl(window, kind, name_, [this] { Click(); })) {
   SetBounds(properties.Left, properties.Top, properties.Width, properties.Height);
 }
 
-TControl::~TControl() { delete widget_; }  // QPointer: null if the form window took it first
+TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  widget_->setGeometry(left, top, width, height);
+  window_system::SetBounds(*native_, {left, top, width, height});
 }
 
 void TControl::Click() { CallHandler(onClick_, this); }

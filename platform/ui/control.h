@@ -1,12 +1,11 @@
 #pragma once
-// A control on a form: one Qt widget, placed by the form's description and owned by the form.
-#include <QPointer>
-#include <QWidget>
+// A control on a form: one native control of the window system, placed by the form's
+// description and owned by the form.
 #include <string>
-#include <vector>
 
 #include "control_properties.h"
 #include "object.h"
+#include "window_system.h"
 
 class TForm;
 
@@ -17,35 +16,31 @@ class TControl : public TObject {
   TControl& operator=(const TControl&) = delete;
 
   const std::string& Name() const { return name_; }
-  int Left() const { return widget_->x(); }
-  int Top() const { return widget_->y(); }
-  int Width() const { return widget_->width(); }
-  int Height() const { return widget_->height(); }
+  int Left() const { return window_system::GetBounds(*native_).Left; }
+  int Width() const { return window_system::GetBounds(*native_).Width; }
   void SetBounds(int left, int top, int width, int height);
   TAlign Align() const { return align_; }
   int TabOrder() const { return tabOrder_; }
-
-  const TNotifyEvent& OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-  // The Qt widget behind the control, for placing it and for tests that drive it.
-  QWidget* Widget() const { return widget_; }
-  // The widgets the Tab key stops at, in order (a radio group has one per item).
-  virtual std::vector<QWidget*> TabStops() const { return {widget_}; }
+  // The window system's control, for the layer and for a backend's own tests.
+  NativeControl& Native() const { return *native_; }
   // Called once every control of `form` exists: references to other controls, stored by
   // name in the description, can be resolved now.
   virtual void Loaded(const TForm& form) { (void)form; }
 
  protected:
-  // Takes over `widget` (already a child of the form) and places it as described.
-  TControl(QWidget* widget, const TControlProperties& properties);
+  // Creates the native control of `kind` on `window` and places it as described.
+  TControl(NativeWindow& window, window_system::ControlKind kind,
+           const TControlProperties& properties);
+
+ private:
   // Runs OnClick the way every handler runs: see handler_call.h.
   void Click();
 
- private:
-  QPointer<QWidget> widget_;
   std::string name_;
   TAlign align_;
   int tabOrder_;
   TNotifyEvent onClick_;
+  window_system::NativeControlPtr native_;
 };

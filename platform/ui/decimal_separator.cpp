@@ -1,36 +1,25 @@
 #include "decimal_separator.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLocale>
+#include "numeric/utf8.h"
+#include "window_system.h"
 
 namespace {
 
 char32_t separator = U'.';
 
-void ReadSystemSeparator() { separator = SeparatorFromLocaleText(QLocale::system().decimalPoint()); }
-
-class LocaleChangeWatcher : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-      ReadSystemSeparator();
-    return false;
-  }
-};
+void ReadLocaleSeparator() { separator = SeparatorFromLocaleText(window_system::LocaleDecimalPoint()); }
 
 }  // namespace
 
 char32_t DecimalSeparator() { return separator; }
 
-char32_t SeparatorFromLocaleText(const QString& decimalPoint) {
-  const QList<uint> characters = decimalPoint.toUcs4();  // code points, not UTF-16 units
-  return characters.size() == 1 ? char32_t{characters.front()} : U'.';
+char32_t SeparatorFromLocaleText(const std::string& decimalPoint) {
+  if (decimalPoint.empty()) return U'.';
+  const DecodedUtf8 first = DecodeUtf8(decimalPoint, 0);
+  return first.length != 0 && first.length == decimalPoint.size() ? first.character : U'.';
 }
 
 void FollowLocaleDecimalSeparator() {
-  QCoreApplication* application = QCoreApplication::instance();
-  application->installEventFilter(new LocaleChangeWatcher(application));
-  ReadSystemSeparator();
+  window_system::WatchLocaleChanges(ReadLocaleSeparator);
+  ReadLocaleSeparator();
 }

@@ -1,9 +1,9 @@
 #include "edit.h"
 
-TEdit::TEdit(QWidget* parent, const TControlProperties& properties)
-    : TControl(new QLineEdit(parent), properties), edit_(static_cast<QLineEdit*>(Widget())) {
+TEdit::TEdit(NativeWindow& window, const TControlProperties& properties)
+    : TControl(window, window_system::ControlKind::Edit, properties) {
   SetText(properties.Text);
 }
 
-std::string TEdit::Text() const { return edit_->text().toStdString(); }
-void TEdit::SetText(const std::string& text) { edit_->setText(QString::fromStdString(text)); }
+std::string TEdit::Text() const { return window_system::GetText(Native()); }
+void TEdit::SetText(const std::string& text) { window_system::SetText(Native(), text); }

@@ -3,13 +3,14 @@
 // form declares its controls as public fields, its click handlers as methods and its
 // layout as `static const TFormDescription<TFormX> Description`; Application->CreateForm
 // creates it and loads it from that description.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "control.h"
 #include "form_description.h"
-#include "form_window.h"
+#include "window_system.h"
 
 class TForm : public TObject {
  public:
@@ -18,20 +19,19 @@ class TForm : public TObject {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  std::string Caption() const;
   void SetCaption(const std::string& caption);
-  int ClientWidth() const { return window_->width(); }
-  int ClientHeight() const { return window_->height(); }
+  int ClientWidth() const { return window_system::ClientWidth(*window_); }
+  int ClientHeight() const { return window_system::ClientHeight(*window_); }
   void Show();
   void Close();
 
-  // The Qt window, for the application object and for tests that drive the form.
-  QWidget* Window() const { return window_; }
+  // The window system's window, for the layer and for a backend's own tests.
+  NativeWindow& Native() const { return *window_; }
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The control of that name, or null.
   TControl* FindControl(const std::string& name) const;
   // Called once the window has been closed; the application ends the loop on its main form.
-  void SetOnClosed(std::function<void()> onClosed) { window_->onClosed = std::move(onClosed); }
+  void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
   // Creates the controls of `description` in its order, then sets the tab order.
   template <class Form>
@@ -43,8 +43,9 @@ class TForm : public TObject {
   void AlignControls();
   void ArrangeTabOrder();
 
-  FormWindow* window_;
-  std::vector<std::unique_ptr<TControl>> controls_;
+  std::function<void()> onClosed_;
+  window_system::NativeWindowPtr window_;
+  std::vector<std::unique_ptr<TControl>> controls_;  // destroyed before their window
 };
 
 template <class Form>
@@ -53,7 +54,7 @@ void TForm::Load(const TFormDescription<Form>& description) {
   SetPlacement(description.Caption, description.Left, description.Top, description.Width,
                description.Height);
   for (const TControlDescription<Form>& row : description.Controls) {
-    TControl& control = Insert(row.Create(form, window_));
+    TControl& control = Insert(row.Create(form, *window_));
     if (auto handler = row.OnClick())
       control.SetOnClick([&form, handler](TObject* Sender) { (form.*handler)(Sender); });
   }

@@ -28,22 +28,21 @@ class TControlDescription {
       : properties_{std::move(name), left, top, width, height, std::move(text), tabOrder,
                     std::move(more)},
         onClick_(onClick),
-        create_([field](Form& form, QWidget* parent, const TControlProperties& properties) {
-          auto control = std::make_unique<Control>(parent, properties);
+        create_([field](Form& form, NativeWindow& window, const TControlProperties& properties) {
+          auto control = std::make_unique<Control>(window, properties);
           form.*field = control.get();
           return std::unique_ptr<TControl>(std::move(control));
         }) {}
 
-  const TControlProperties& Properties() const { return properties_; }
   Handler OnClick() const { return onClick_; }
-  std::unique_ptr<TControl> Create(Form& form, QWidget* parent) const {
-    return create_(form, parent, properties_);
+  std::unique_ptr<TControl> Create(Form& form, NativeWindow& window) const {
+    return create_(form, window, properties_);
   }
 
  private:
   TControlProperties properties_;
   Handler onClick_;
-  std::function<std::unique_ptr<TControl>(Form&, QWidget*, const TControlProperties&)> create_;
+  std::function<std::unique_ptr<TControl>(Form&, NativeWindow&, const TControlProperties&)> create_;
 };
 
 template <class Form>

@@ -1,11 +1,17 @@
 #include "handler_call.h"
 
 #include <optional>
-#include <string>
 
-#include "application.h"
 #include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
+
+namespace {
+std::function<void(const std::string&)> errorReport;
+}  // namespace
+
+void SetErrorReport(std::function<void(const std::string& message)> report) {
+  errorReport = std::move(report);
+}
 
 void CallHandler(const TNotifyEvent& handler, TObject* sender) {
   if (!handler) return;
@@ -21,10 +27,10 @@ void CallHandler(const TNotifyEvent& handler, TObject* sender) {
   } catch (const std::exception& error) {
     ApplyFloatingPointSetting();
     failure = error.what();
-  } catch (...) {  // nothing may unwind through Qt's event loop
+  } catch (...) {  // nothing may unwind through the window system's event loop
     ApplyFloatingPointSetting();
     failure = "Unknown error";
   }
-  // Shown outside the catch blocks: the box runs a nested event loop.
-  if (failure) Application->ShowException(*failure);
+  // Reported outside the catch blocks: a box may run a nested event loop.
+  if (failure && errorReport) errorReport(*failure);
 }

@@ -1,7 +1,15 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "object.h"
 
-// Runs an event handler under the floating-point setting. An error that escapes it is
-// caught here, before it could cross Qt's event loop, and shown by the application's error
-// report; the loop then goes on. A floating-point error first restores the setting.
+// Where an escaped error goes: the application registers its error report here, so the
+// layer below it needs to know nothing of the application.
+void SetErrorReport(std::function<void(const std::string& message)> report);
+
+// Runs an event handler under the floating-point setting. Any error that escapes it is
+// caught here, before it could cross the window system's event loop, and handed to the
+// error report; the loop then goes on. Every error but the layer's own non-arithmetic
+// exceptions (EConvertError and its kind) first restores the floating-point setting.
 void CallHandler(const TNotifyEvent& handler, TObject* sender);

@@ -1,53 +1,56 @@
 #include "memo.h"
 
-#include <QTextCursor>
-
 namespace {
 
 class TMemoLines : public TStrings {
  public:
-  explicit TMemoLines(QPlainTextEdit* edit) : edit_(edit) {}
+  explicit TMemoLines(NativeControl& memo) : memo_(memo) {}
 
   int Count() const override { return static_cast<int>(Split().size()); }
-  std::string operator[](int index) const override { return Split().value(index).toStdString(); }
+
+  std::string operator[](int index) const override {
+    const std::vector<std::string> lines = Split();
+    return index >= 0 && index < static_cast<int>(lines.size()) ? lines[index] : std::string();
+  }
 
   // The text followed by a line break, after a break of its own if the last line lacks one.
-  // Written through a cursor of the document, so the view and the caret stay where they are.
   void Add(const std::string& line) override {
-    const QString text = edit_->toPlainText();
-    QString addition = QString::fromStdString(line) + u'\n';
-    if (!text.isEmpty() && !text.endsWith(u'\n')) addition.prepend(u'\n');
-    QTextCursor end(edit_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(addition);
+    const std::string text = window_system::GetText(memo_);
+    std::string addition = line + '\n';
+    if (!text.empty() && text.back() != '\n') addition.insert(addition.begin(), '\n');
+    window_system::AppendText(memo_, addition);
   }
 
-  void Clear() override { edit_->clear(); }
+  void Clear() override { window_system::SetText(memo_, ""); }
 
  private:
-  QStringList Split() const {
-    QString text = edit_->toPlainText();
-    if (text.isEmpty()) return {};
-    if (text.endsWith(u'\n')) text.chop(1);
-    return text.split(u'\n');
+  std::vector<std::string> Split() const {
+    const std::string text = window_system::GetText(memo_);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) {
+        lines.push_back(text.substr(start));
+        break;
+      }
+      lines.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    return lines;
   }
 
-  QPlainTextEdit* edit_;
+  NativeControl& memo_;
 };
 
 }  // namespace
 
-TMemo::TMemo(QWidget* parent, const TControlProperties& properties)
-    : TControl(new QPlainTextEdit(parent), properties),
-      edit_(static_cast<QPlainTextEdit*>(Widget())),
-      lines_(std::make_unique<TMemoLines>(edit_)) {
-  edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  edit_->setTabChangesFocus(true);  // Tab moves on to the next control, as in every other edit
-  edit_->setPlainText(QString::fromStdString(properties.Text));
+TMemo::TMemo(NativeWindow& window, const TControlProperties& properties)
+    : TControl(window, window_system::ControlKind::Memo, properties),
+      lines_(std::make_unique<TMemoLines>(Native())) {
+  window_system::SetText(Native(), properties.Text);
 }
 
 TMemo::~TMemo() = default;
 
-std::string TMemo::Text() const { return edit_->toPlainText().toStdString(); }
+std::string TMemo::Text() const { return window_system::GetText(Native()); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPlainTextEdit>
 #include <memory>
 
 #include "control.h"
@@ -7,14 +6,14 @@
 
 // A multi-line edit with word wrap and no scroll bars; the user may type into it.
 // Its Lines are the lines of its text; a line break at the very end starts no new line.
+// An added line comes into view, as text typed at the end would.
 class TMemo : public TControl {
  public:
-  TMemo(QWidget* parent, const TControlProperties& properties);
+  TMemo(NativeWindow& window, const TControlProperties& properties);
   ~TMemo() override;
   TStrings* Lines() const { return lines_.get(); }
   std::string Text() const;
 
  private:
-  QPlainTextEdit* edit_;
   std::unique_ptr<TStrings> lines_;
 };

@@ -8,11 +8,12 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
+#include "ui/qt/qt_access.h"
 
 namespace {
 
 QString ControlOf(const TForm& form, QWidget* widget) {
-  while (widget && widget->parentWidget() != form.Window()) widget = widget->parentWidget();
+  while (widget && widget->parentWidget() != WindowOf(form)) widget = widget->parentWidget();
   return widget ? widget->objectName() : QString();
 }
 
@@ -47,7 +48,7 @@ bool Fits(QWidget* widget) {
 }  // namespace
 
 QStringList ControlsVisitedByTab(const TForm& form, const std::string& first, int presses) {
-  form.FindControl(first)->Widget()->setFocus();
+  WidgetOf(*form.FindControl(first))->setFocus();
   QStringList visited;
   for (int i = 0; i < presses; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -57,21 +58,21 @@ QStringList ControlsVisitedByTab(const TForm& form, const std::string& first, in
 }
 
 QString AccessibleName(const TControl& control) {
-  QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(control.Widget());
+  QAccessibleInterface* widget = QAccessible::queryAccessibleInterface(WidgetOf(control));
   return widget ? widget->text(QAccessible::Name) : QString();
 }
 
 QStringList ClippedControls(const TForm& form) {
   QStringList clipped;
   for (const auto& control : form.Controls()) {
-    QWidget* widget = control->Widget();
-    bool whole = form.Window()->rect().contains(widget->geometry()) && Fits(widget);
+    QWidget* widget = WidgetOf(*control);
+    bool whole = WindowOf(form)->rect().contains(widget->geometry()) && Fits(widget);
     for (auto* item : widget->findChildren<QAbstractButton*>())  // a radio group's buttons
       whole = whole && widget->rect().contains(item->geometry()) &&
               item->sizeHint().width() <= item->width();
     for (const auto& other : form.Controls())  // one would hide part of the other
       whole = whole && (other == control ||
-                        !other->Widget()->geometry().intersects(widget->geometry()));
+                        !WidgetOf(*other)->geometry().intersects(widget->geometry()));
     if (!whole) clipped << QString::fromStdString(control->Name());
   }
   return clipped;

@@ -3,10 +3,13 @@
 // order, nothing cut off at the screen's scale. Built once per program, with that program's
 // table (WINDOW_ACCESS names its header), and run at scale 1 and with QT_SCALE_FACTOR=2.
 #include <QLabel>
+#include <QScreen>
+#include <algorithm>
 #include <QTest>
 
 #include WINDOW_ACCESS
 #include "layer_test_main.h"
+#include "ui/qt/qt_access.h"
 
 class WindowAccessibilityTest : public QObject {
   Q_OBJECT
@@ -15,7 +18,7 @@ class WindowAccessibilityTest : public QObject {
   void initTestCase() {
     Application->CreateForm(Form1);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   void eachControlIsAnnounced_data() {
@@ -31,7 +34,7 @@ class WindowAccessibilityTest : public QObject {
       auto* label = dynamic_cast<TLabel*>(Form1->FindControl(row.label));
       QVERIFY(label);
       QCOMPARE(label->FocusControl(), control);
-      QCOMPARE(static_cast<QLabel*>(label->Widget())->buddy(), control->Widget());
+      QCOMPARE(static_cast<QLabel*>(WidgetOf(*label))->buddy(), WidgetOf(*control));
     }
     QCOMPARE(AccessibleName(*control), row.announced);
   }
@@ -53,13 +56,27 @@ class WindowAccessibilityTest : public QObject {
   void nothingIsCutOff() {
     QFETCH(std::string, pressed);
     if (!pressed.empty())
-      QTest::mouseClick(Form1->FindControl(pressed)->Widget(), Qt::LeftButton);
+      QTest::mouseClick(WidgetOf(*Form1->FindControl(pressed)), Qt::LeftButton);
     QCOMPARE(ClippedControls(*Form1).join(", "), QString());
+  }
+
+  // Where the window fits on the screen it keeps its designed position; where it would run
+  // off an edge it moves just enough to lie within the screen's available area.
+  void windowLiesOnTheScreen() {
+    const QWidget* window = WindowOf(*Form1);
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const auto expected = [](int designed, int size, int low, int high) {
+      return std::max(low, std::min(designed, high + 1 - size));
+    };
+    QCOMPARE(frame.left(), expected(Form1->Description.Left, frame.width(), area.left(), area.right()));
+    QCOMPARE(frame.top(), expected(Form1->Description.Top, frame.height(), area.top(), area.bottom()));
+    if (frame.width() <= area.width() && frame.height() <= area.height()) QVERIFY(area.contains(frame));
   }
 
   // The window is drawn at the screen's full resolution, not blown up from a small picture.
   void drawnAtTheScreensResolution() {
-    QWidget* window = Form1->Window();
+    QWidget* window = WindowOf(*Form1);
     QCOMPARE(window->grab().size(), window->size() * window->devicePixelRatioF());
   }
 };

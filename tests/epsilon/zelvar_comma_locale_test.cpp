@@ -5,6 +5,7 @@
 #include "exact_power_text.h"
 #include "fZelvar.h"
 #include "layer_test_main.h"
+#include "ui/qt/qt_access.h"
 
 class ZelvarCommaLocaleTest : public QObject {
   Q_OBJECT
@@ -25,8 +26,8 @@ class ZelvarCommaLocaleTest : public QObject {
   void listingUsesTheLocaleSeparator() {
     QFETCH(int, itemIndex);
     QFETCH(int, count);
-    QTest::mouseClick(Form1->RadioGroup1->Button(itemIndex), Qt::LeftButton);
-    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(RadioButtonOf(*Form1->RadioGroup1, itemIndex), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     TStrings& lines = *Form1->Memo1->Lines();
     QCOMPARE(lines.Count(), count);
     QCOMPARE(lines[1], "0,5");

@@ -1,16 +1,18 @@
 // Drives the real Zelvar window headless: the layout at start, "Run" in each precision,
-// the listing's lines against exact decimal expansions, tab order and repainting.
+// the listing's lines against exact decimal expansions, the view after a run and repainting.
 #include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <cmath>
 
 #include "exact_power_text.h"
 #include "fZelvar.h"
 #include "layer_test_main.h"
 #include "numeric/value_text.h"
+#include "ui/qt/qt_access.h"
 
 namespace {
 
@@ -22,14 +24,8 @@ QStringList MemoLines() {
 }
 
 void RunWith(int itemIndex) {
-  QTest::mouseClick(Form1->RadioGroup1->Button(itemIndex), Qt::LeftButton);
-  QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
-}
-
-// The control a focused widget belongs to (a radio button belongs to its group).
-QString ControlOf(QWidget* widget) {
-  while (widget && widget->parentWidget() != Form1->Window()) widget = widget->parentWidget();
-  return widget ? widget->objectName() : QString();
+  QTest::mouseClick(RadioButtonOf(*Form1->RadioGroup1, itemIndex), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
 }
 
 // Records the number of memo lines each time the memo is painted.
@@ -52,30 +48,30 @@ class ZelvarWindowTest : public QObject {
     Application->CreateForm(Form1);
     QCOMPARE(Application->MainForm(), Form1);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.
   void startsAsDesigned() {
-    QCOMPARE(Form1->Window()->windowTitle(), "Macine epsilon");
-    QCOMPARE(static_cast<QPushButton*>(Form1->Button1->Widget())->text(), "Run");
-    QCOMPARE(static_cast<QGroupBox*>(Form1->RadioGroup1->Widget())->title(), " Method");
+    QCOMPARE(WindowOf(*Form1)->windowTitle(), "Macine epsilon");
+    QCOMPARE(static_cast<QPushButton*>(WidgetOf(*Form1->Button1))->text(), "Run");
+    QCOMPARE(static_cast<QGroupBox*>(WidgetOf(*Form1->RadioGroup1))->title(), " Method");
     QCOMPARE(Form1->RadioGroup1->Items()->Count(), 3);
-    QCOMPARE(Form1->RadioGroup1->Button(0)->text(), "single");
-    QCOMPARE(Form1->RadioGroup1->Button(1)->text(), "double");
-    QCOMPARE(Form1->RadioGroup1->Button(2)->text(), "extended");
+    QCOMPARE(RadioButtonOf(*Form1->RadioGroup1, 0)->text(), "single");
+    QCOMPARE(RadioButtonOf(*Form1->RadioGroup1, 1)->text(), "double");
+    QCOMPARE(RadioButtonOf(*Form1->RadioGroup1, 2)->text(), "extended");
     QCOMPARE(Form1->RadioGroup1->ItemIndex(), 0);
-    QVERIFY(Form1->RadioGroup1->Button(0)->isChecked());
+    QVERIFY(RadioButtonOf(*Form1->RadioGroup1, 0)->isChecked());
     QCOMPARE(MemoLines(), QStringList{"Memo1"});
-    QCOMPARE(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText(), "Memo1");
+    QCOMPARE(static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1))->toPlainText(), "Memo1");
   }
 
   // Outer 319 x 306 less the 8 x 27 frame of the layout platform; the memo keeps right.
   void layout() {
-    QCOMPARE(Form1->Window()->size(), QSize(311, 279));
-    QCOMPARE(Form1->Button1->Widget()->geometry(), QRect(16, 8, 75, 25));
-    QCOMPARE(Form1->RadioGroup1->Widget()->geometry(), QRect(8, 40, 105, 89));
-    QCOMPARE(Form1->Memo1->Widget()->geometry(), QRect(126, 0, 185, 279));
+    QCOMPARE(WindowOf(*Form1)->size(), QSize(311, 279));
+    QCOMPARE(WidgetOf(*Form1->Button1)->geometry(), QRect(16, 8, 75, 25));
+    QCOMPARE(WidgetOf(*Form1->RadioGroup1)->geometry(), QRect(8, 40, 105, 89));
+    QCOMPARE(WidgetOf(*Form1->Memo1)->geometry(), QRect(126, 0, 185, 279));
   }
 
   void runListsEveryHalvedValue_data() {
@@ -99,7 +95,7 @@ class ZelvarWindowTest : public QObject {
       QCOMPARE(lines[i], QString::fromStdString(ValueText(MakeExtended(1, -i), U'.')));
     }
     // Every line ends in a line break, the last one included.
-    QVERIFY(static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->toPlainText().endsWith("\n"));
+    QVERIFY(static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1))->toPlainText().endsWith("\n"));
   }
 
   void keyLines_data() {
@@ -127,13 +123,13 @@ class ZelvarWindowTest : public QObject {
   void secondRunLeavesOneListing() {
     RunWith(0);
     const QStringList first = MemoLines();
-    QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     QCOMPARE(MemoLines(), first);
     QCOMPARE(MemoLines().size(), 24);
   }
 
   void runRemovesTypedText() {
-    QWidget* memo = Form1->Memo1->Widget();
+    QWidget* memo = WidgetOf(*Form1->Memo1);
     QTest::mouseClick(memo, Qt::LeftButton);
     QTest::keyClicks(memo, "typed by the user");
     QVERIFY(static_cast<QPlainTextEdit*>(memo)->toPlainText().contains("typed by the user"));
@@ -144,20 +140,30 @@ class ZelvarWindowTest : public QObject {
 
   void choosingAPrecisionAloneChangesNothing() {
     RunWith(0);
-    QTest::mouseClick(Form1->RadioGroup1->Button(2), Qt::LeftButton);
+    QTest::mouseClick(RadioButtonOf(*Form1->RadioGroup1, 2), Qt::LeftButton);
     QCOMPARE(Form1->RadioGroup1->ItemIndex(), 2);
     QCOMPARE(MemoLines().size(), 24);
   }
 
-  void tabOrderFollowsTheTable() {
-    Form1->Button1->Widget()->setFocus();
-    QTRY_COMPARE(ControlOf(QApplication::focusWidget()), "Button1");
-    QStringList visited;
-    for (int i = 0; i < 3; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << ControlOf(QApplication::focusWidget());
-    }
-    QCOMPARE(visited, (QStringList{"RadioGroup1", "Memo1", "Button1"}));
+  // Each listing is longer than the memo shows: the view follows the appended lines, so
+  // the machine epsilon, the last line, is what the user sees at the bottom.
+  void lastLineInViewAfterARun_data() {
+    QTest::addColumn<int>("itemIndex");
+    QTest::newRow("single") << 0;
+    QTest::newRow("extended") << 2;
+  }
+
+  void lastLineInViewAfterARun() {
+    QFETCH(int, itemIndex);
+    auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
+    RunWith(itemIndex);
+    QTRY_VERIFY(memo->viewport()->isVisible());
+    const QTextBlock last = memo->document()->lastBlock().previous();  // the text ends in a break
+    QVERIFY(last.text().endsWith("E-7") || last.text().endsWith("E-19"));
+    const QRect view = memo->viewport()->rect();
+    QVERIFY2(view.contains(memo->cursorRect(QTextCursor(last))), qPrintable(last.text()));
+    // The listing is longer than the view, so its first line is out of sight.
+    QVERIFY(!view.intersects(memo->cursorRect(QTextCursor(memo->document()->firstBlock()))));
   }
 
   // A paint during the run would see part of the listing: every paint must see either the
@@ -165,7 +171,7 @@ class ZelvarWindowTest : public QObject {
   void nothingRepaintsDuringTheRun() {
     RunWith(0);
     PaintRecorder recorder;
-    QWidget* viewport = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget())->viewport();
+    QWidget* viewport = static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1))->viewport();
     viewport->installEventFilter(&recorder);
     RunWith(2);
     QTRY_VERIFY(recorder.lineCounts.contains(64));

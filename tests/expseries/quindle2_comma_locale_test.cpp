@@ -5,6 +5,7 @@
 #include "layer_test_main.h"
 #include "message_box_catcher.h"
 #include "quindle2_driver.h"
+#include "ui/qt/qt_access.h"
 
 class Quindle2CommaLocaleTest : public QObject {
   Q_OBJECT
@@ -14,7 +15,7 @@ class Quindle2CommaLocaleTest : public QObject {
     QVERIFY2(DecimalSeparator() == U',', "the test environment must select a \",\" locale");
     Application->CreateForm(Form1);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   void bothButtons_data() {

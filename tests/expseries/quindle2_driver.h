@@ -7,8 +7,9 @@
 #include <QTest>
 
 #include "fQuindle2.h"
+#include "ui/qt/qt_access.h"
 
-inline QLineEdit* LineEdit(TEdit* edit) { return static_cast<QLineEdit*>(edit->Widget()); }
+inline QLineEdit* LineEdit(TEdit* edit) { return static_cast<QLineEdit*>(WidgetOf(*edit)); }
 
 // Replaces the whole text of an edit by typing: select all, delete, type.
 inline void TypeInto(TEdit* edit, const QString& text) {
@@ -23,7 +24,7 @@ enum class RunButton { Single, Double };
 
 inline void Press(RunButton button) {
   TButton* pressed = button == RunButton::Single ? Form1->Button1 : Form1->Button2;
-  QTest::mouseClick(pressed->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(*pressed), Qt::LeftButton);
 }
 
 inline void RunWith(RunButton button, const QString& x, const QString& eps) {

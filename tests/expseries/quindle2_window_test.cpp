@@ -1,5 +1,6 @@
 // Drives the real Quindle2 window headless: the layout at start, both runs, every error
-// report and what each failure leaves shown, the tolerance guard and the tab order.
+// report and what each failure leaves shown, and the tolerance guard. (Tab order: the
+// accessibility test.)
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "numeric/number_reading.h"
 #include "numeric/value_text.h"
 #include "quindle2_driver.h"
+#include "ui/qt/qt_access.h"
 
 namespace {
 
@@ -63,16 +65,16 @@ class Quindle2WindowTest : public QObject {
     Application->CreateForm(Form1);
     QCOMPARE(Application->MainForm(), Form1);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.
   void startsAsDesigned() {
-    QCOMPARE(Form1->Window()->windowTitle(), "Exp");
+    QCOMPARE(WindowOf(*Form1)->windowTitle(), "Exp");
     QCOMPARE(LineEdit(Form1->EditX)->text(), "-9.5");
     QCOMPARE(LineEdit(Form1->EditEps)->text(), "1.0e-9");
     QCOMPARE(ResultTexts(), (QStringList{"EditN", "EditSum", "EditE", "EditSumI", "EditEI"}));
-    QCOMPARE(QApplication::focusWidget(), Form1->Button1->Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*Form1->Button1));
   }
 
   void captions_data() {
@@ -97,12 +99,12 @@ class Quindle2WindowTest : public QObject {
     TControl* found = Form1->FindControl(control.toStdString());
     QVERIFY(found);
     if (auto* button = dynamic_cast<TButton*>(found)) {
-      QCOMPARE(static_cast<QPushButton*>(button->Widget())->text(), caption);
+      QCOMPARE(static_cast<QPushButton*>(WidgetOf(*button))->text(), caption);
       return;
     }
     auto* label = dynamic_cast<TLabel*>(found);
     QVERIFY(label);
-    QCOMPARE(static_cast<QLabel*>(label->Widget())->text(), caption);
+    QCOMPARE(static_cast<QLabel*>(WidgetOf(*label))->text(), caption);
     QVERIFY(label->FocusControl());
     QCOMPARE(QString::fromStdString(label->FocusControl()->Name()), names);
     // A label grows to its text in the font at hand; it must still end before its edit.
@@ -136,27 +138,15 @@ class Quindle2WindowTest : public QObject {
   void layout() {
     QFETCH(QString, control);
     QFETCH(QRect, bounds);
-    QCOMPARE(Form1->Window()->size(), QSize(514, 121));
-    const QWidget* widget = Form1->FindControl(control.toStdString())->Widget();
+    QCOMPARE(WindowOf(*Form1)->size(), QSize(514, 121));
+    const QWidget* widget = WidgetOf(*Form1->FindControl(control.toStdString()));
     if (bounds.width() == 0) {
       QCOMPARE(widget->pos(), bounds.topLeft());
       QCOMPARE(widget->height(), bounds.height());
     } else {
       QCOMPARE(widget->geometry(), bounds);
     }
-    QVERIFY(Form1->Window()->rect().contains(widget->geometry()));
-  }
-
-  void tabOrderFollowsTheTable() {
-    Form1->Button1->Widget()->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1->Widget());
-    QStringList visited;
-    for (int i = 0; i < 9; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, (QStringList{"EditN", "EditSum", "EditE", "EditX", "EditEps", "EditSumI",
-                                   "EditEI", "Button2", "Button1"}));
+    QVERIFY(WindowOf(*Form1)->rect().contains(widget->geometry()));
   }
 
   // The defaults, x = -9.5 and eps = 1e-9. The literals come from the same loop written in

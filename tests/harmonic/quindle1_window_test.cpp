@@ -1,5 +1,5 @@
-// Drives the real Quindle1 window headless: the layout at start, "Run Single" and the tab
-// order.
+// Drives the real Quindle1 window headless: the layout at start and "Run Single", by
+// mouse and by Space. (Tab order: the accessibility test.)
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,12 +8,13 @@
 
 #include "fQuindle1.h"
 #include "layer_test_main.h"
+#include "ui/qt/qt_access.h"
 
 namespace {
 
-QString TextOf(TEdit* edit) { return static_cast<QLineEdit*>(edit->Widget())->text(); }
+QString TextOf(TEdit* edit) { return static_cast<QLineEdit*>(WidgetOf(*edit))->text(); }
 
-void PressRunSingle() { QTest::mouseClick(Form1->Button1->Widget(), Qt::LeftButton); }
+void PressRunSingle() { QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton); }
 
 }  // namespace
 
@@ -25,33 +26,33 @@ class Quindle1WindowTest : public QObject {
     Application->CreateForm(Form1);
     QCOMPARE(Application->MainForm(), Form1);
     Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.
   void startsAsDesigned() {
-    QCOMPARE(Form1->Window()->windowTitle(), "Infinity");
-    QCOMPARE(static_cast<QPushButton*>(Form1->Button1->Widget())->text(), "Run Single");
-    QCOMPARE(static_cast<QLabel*>(Form1->Label1->Widget())->text(), "N = ");
-    QCOMPARE(static_cast<QLabel*>(Form1->Label2->Widget())->text(), "Sum = ");
+    QCOMPARE(WindowOf(*Form1)->windowTitle(), "Infinity");
+    QCOMPARE(static_cast<QPushButton*>(WidgetOf(*Form1->Button1))->text(), "Run Single");
+    QCOMPARE(static_cast<QLabel*>(WidgetOf(*Form1->Label1))->text(), "N = ");
+    QCOMPARE(static_cast<QLabel*>(WidgetOf(*Form1->Label2))->text(), "Sum = ");
     QCOMPARE(Form1->Label1->FocusControl(), Form1->Edit1);
     QCOMPARE(Form1->Label2->FocusControl(), Form1->Edit2);
     QCOMPARE(TextOf(Form1->Edit1), "0");
     QCOMPARE(TextOf(Form1->Edit2), "0");
-    QCOMPARE(QApplication::focusWidget(), Form1->Button1->Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*Form1->Button1));
   }
 
   // Outer 231 x 94 less the 8 x 27 frame of the layout platform.
   void layout() {
-    QCOMPARE(Form1->Window()->size(), QSize(223, 67));
-    QCOMPARE(Form1->Button1->Widget()->geometry(), QRect(8, 8, 75, 25));
-    QCOMPARE(Form1->Edit1->Widget()->geometry(), QRect(128, 8, 81, 21));
-    QCOMPARE(Form1->Edit2->Widget()->geometry(), QRect(56, 40, 153, 21));
-    QCOMPARE(Form1->Label1->Widget()->pos(), QPoint(96, 16));
-    QCOMPARE(Form1->Label2->Widget()->pos(), QPoint(8, 48));
+    QCOMPARE(WindowOf(*Form1)->size(), QSize(223, 67));
+    QCOMPARE(WidgetOf(*Form1->Button1)->geometry(), QRect(8, 8, 75, 25));
+    QCOMPARE(WidgetOf(*Form1->Edit1)->geometry(), QRect(128, 8, 81, 21));
+    QCOMPARE(WidgetOf(*Form1->Edit2)->geometry(), QRect(56, 40, 153, 21));
+    QCOMPARE(WidgetOf(*Form1->Label1)->pos(), QPoint(96, 16));
+    QCOMPARE(WidgetOf(*Form1->Label2)->pos(), QPoint(8, 48));
     // A label grows to its text but must not run into the edit it names.
-    QVERIFY(Form1->Label1->Widget()->geometry().right() < Form1->Edit1->Left());
-    QVERIFY(Form1->Label2->Widget()->geometry().right() < Form1->Edit2->Left());
+    QVERIFY(WidgetOf(*Form1->Label1)->geometry().right() < Form1->Edit1->Left());
+    QVERIFY(WidgetOf(*Form1->Label2)->geometry().right() < Form1->Edit2->Left());
   }
 
   // 2^21 passes: N = 2^21 + 1. The stalled sum is 0x1.eceaf8p+3 =
@@ -63,7 +64,7 @@ class Quindle1WindowTest : public QObject {
   }
 
   void runAgainShowsTheSame() {
-    QLineEdit* edit1 = static_cast<QLineEdit*>(Form1->Edit1->Widget());
+    QLineEdit* edit1 = static_cast<QLineEdit*>(WidgetOf(*Form1->Edit1));
     edit1->clear();
     QTest::keyClicks(edit1, "typed");
     PressRunSingle();
@@ -72,22 +73,11 @@ class Quindle1WindowTest : public QObject {
     QCOMPARE(TextOf(Form1->Edit2), "15.4036827087402");
   }
 
-  void tabOrderFollowsTheTable() {
-    Form1->Button1->Widget()->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1->Widget());
-    QStringList visited;
-    for (int i = 0; i < 3; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, (QStringList{"Edit1", "Edit2", "Button1"}));
-  }
-
   // Space on the focused button is a press as well.
   void spaceOnTheButtonRuns() {
-    static_cast<QLineEdit*>(Form1->Edit2->Widget())->clear();
-    Form1->Button1->Widget()->setFocus();
-    QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Space);
+    static_cast<QLineEdit*>(WidgetOf(*Form1->Edit2))->clear();
+    WidgetOf(*Form1->Button1)->setFocus();
+    QTest::keyClick(WidgetOf(*Form1->Button1), Qt::Key_Space);
     QCOMPARE(TextOf(Form1->Edit2), "15.4036827087402");
   }
 };

@@ -10,6 +10,7 @@
 #include "ui/application_title.h"
 #include "ui/decimal_separator.h"
 #include "ui/edit.h"
+#include "ui/qt/qt_access.h"
 
 class TRunForm : public TForm {
  public:
@@ -42,7 +43,7 @@ TEST(ApplicationRunTest, ClosingTheMainFormEndsTheLoopWithCodeZero) {
 
   bool mainFormShown = false;
   QTimer::singleShot(0, [&] {
-    mainFormShown = mainForm->Window()->isVisible();
+    mainFormShown = WindowOf(*mainForm)->isVisible();
     otherForm->Show();  // another open window does not keep the program alive
     mainForm->Close();
   });

@@ -6,6 +6,7 @@
 
 #include "layer_test_main.h"
 #include "ui/forms.h"
+#include "ui/qt/qt_access.h"
 
 class TControlsForm : public TForm {
  public:
@@ -34,7 +35,7 @@ TControlsForm* ControlsForm;
 
 namespace {
 void SetMemoText(TMemo* memo, const QString& text) {
-  static_cast<QPlainTextEdit*>(memo->Widget())->setPlainText(text);
+  static_cast<QPlainTextEdit*>(WidgetOf(*memo))->setPlainText(text);
 }
 }  // namespace
 
@@ -45,7 +46,7 @@ class ControlsTest : public QObject {
   void initTestCase() {
     Application->CreateForm(ControlsForm);
     ControlsForm->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(ControlsForm->Window()));
+    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*ControlsForm)));
   }
 
   void memoLinesFollowTheText_data() {
@@ -84,29 +85,29 @@ class ControlsTest : public QObject {
     QCOMPARE(group->Items()->Count(), 2);
     QCOMPARE((*group->Items())[1], "two");
     QCOMPARE(group->ItemIndex(), 1);
-    QVERIFY(group->Button(1)->isChecked());
+    QVERIFY(RadioButtonOf(*group, 1)->isChecked());
     group->SetItemIndex(-1);
     QCOMPARE(group->ItemIndex(), -1);
-    QVERIFY(!group->Button(0)->isChecked() && !group->Button(1)->isChecked());
-    QTest::mouseClick(group->Button(0), Qt::LeftButton);
+    QVERIFY(!RadioButtonOf(*group, 0)->isChecked() && !RadioButtonOf(*group, 1)->isChecked());
+    QTest::mouseClick(RadioButtonOf(*group, 0), Qt::LeftButton);
     QCOMPARE(group->ItemIndex(), 0);
     group->SetItemIndex(1);
     QCOMPARE(group->ItemIndex(), 1);
-    QVERIFY(!group->Button(0)->isChecked());
+    QVERIFY(!RadioButtonOf(*group, 0)->isChecked());
   }
 
   // The rows touch, so every pixel between the first and the last selects something.
   void radioButtonsStayInsideTheFrame() {
     TRadioGroup* group = ControlsForm->RadioGroup1;
-    const QRect inside = group->Widget()->rect();
+    const QRect inside = WidgetOf(*group)->rect();
     for (int i = 0; i < group->Items()->Count(); ++i) {
-      QVERIFY(inside.contains(group->Button(i)->geometry()));
-      if (i > 0) QCOMPARE(group->Button(i)->y(), group->Button(i - 1)->geometry().bottom() + 1);
+      QVERIFY(inside.contains(RadioButtonOf(*group, i)->geometry()));
+      if (i > 0) QCOMPARE(RadioButtonOf(*group, i)->y(), RadioButtonOf(*group, i - 1)->geometry().bottom() + 1);
     }
   }
 
   void labelGrowsToItsCaption() {
-    auto* label = static_cast<QLabel*>(ControlsForm->Label1->Widget());
+    auto* label = static_cast<QLabel*>(WidgetOf(*ControlsForm->Label1));
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance("A long caption"));
     QCOMPARE(ControlsForm->Label1->Left(), 8);
   }
@@ -115,15 +116,15 @@ class ControlsTest : public QObject {
   void rightAlignedControlsStackFromTheRightEdge() {
     QCOMPARE(ControlsForm->ClientWidth(), 400);
     QCOMPARE(ControlsForm->ClientHeight(), 200);
-    QCOMPARE(ControlsForm->Memo1->Widget()->geometry(), QRect(300, 0, 100, 200));
-    QCOMPARE(ControlsForm->Memo2->Widget()->geometry(), QRect(220, 0, 80, 200));
+    QCOMPARE(WidgetOf(*ControlsForm->Memo1)->geometry(), QRect(300, 0, 100, 200));
+    QCOMPARE(WidgetOf(*ControlsForm->Memo2)->geometry(), QRect(220, 0, 80, 200));
   }
 
   void fieldsHoldTheNamedControls() {
     QCOMPARE(ControlsForm->Controls().size(), 4u);
     QCOMPARE(ControlsForm->Controls()[2].get(), ControlsForm->Memo1);
-    QCOMPARE(ControlsForm->Memo1->Widget()->objectName(), "Memo1");
-    QCOMPARE(ControlsForm->Memo1->Widget()->parentWidget(), ControlsForm->Window());
+    QCOMPARE(WidgetOf(*ControlsForm->Memo1)->objectName(), "Memo1");
+    QCOMPARE(WidgetOf(*ControlsForm->Memo1)->parentWidget(), WindowOf(*ControlsForm));
   }
 };
 

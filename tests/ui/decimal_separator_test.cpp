@@ -12,7 +12,7 @@ struct SeparatorCase {
 class SeparatorFromLocaleTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorFromLocaleTest, OneCharacterOrElseFullStop) {
-  EXPECT_EQ(SeparatorFromLocaleText(QString::fromUtf8(GetParam().decimalPoint)),
+  EXPECT_EQ(SeparatorFromLocaleText(GetParam().decimalPoint),
             GetParam().separator);
 }
 
@@ -27,6 +27,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The locales Qt knows carry their own separators, independent of the C library's locales.
 TEST(SeparatorFromLocaleTest, QtLocaleData) {
-  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::German, QLocale::Germany).decimalPoint()), U',');
-  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint()), U'.');
+  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::German, QLocale::Germany).decimalPoint().toStdString()), U',');
+  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint().toStdString()), U'.');
 }

@@ -12,6 +12,7 @@
 #include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
 #include "ui/forms.h"
+#include "ui/qt/qt_access.h"
 
 // Button1 runs whatever the test puts in Action; Button2 shows the window still works.
 class TTestForm : public TForm {
@@ -44,7 +45,7 @@ TTestForm* TestForm;
 Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
-QAbstractButton* Push(TButton* button) { return static_cast<QAbstractButton*>(button->Widget()); }
+QAbstractButton* Push(TButton* button) { return static_cast<QAbstractButton*>(WidgetOf(*button)); }
 void Throw(const std::string& message) { throw Exception(message); }
 }  // namespace
 
@@ -55,13 +56,13 @@ class ErrorReportTest : public QObject {
   void initTestCase() {
     Application->CreateForm(TestForm);
     TestForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(TestForm->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*TestForm)));
   }
 
   // Each case starts as a user's next click would: after the last report, form active again.
   void init() {
     TestForm->Edit1->SetText("Edit1");
-    QVERIFY(QTest::qWaitForWindowActive(TestForm->Window()));
+    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*TestForm)));
   }
 
   void reportShowsMessageWithFullStopRule_data() {
@@ -84,7 +85,7 @@ class ErrorReportTest : public QObject {
     QFETCH(QString, shown);
     TTestForm::Action = [message](TTestForm&) { Throw(message.toStdString()); };
     MessageBoxCatcher catcher;
-    QTest::mouseClick(TestForm->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), 1u);
     const ShownBox& box = catcher.boxes.front();
     QCOMPARE(box.text, shown);
@@ -119,11 +120,11 @@ class ErrorReportTest : public QObject {
       form.Edit1->SetText("after");
     };
     MessageBoxCatcher catcher;
-    QTest::mouseClick(TestForm->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), 1u);
     QCOMPARE(catcher.boxes.front().text, shown);
     QCOMPARE(TestForm->Edit1->Text(), "before");
-    QTest::mouseClick(TestForm->Button2->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*TestForm->Button2), Qt::LeftButton);
     QCOMPARE(TestForm->Edit1->Text(), "working");
     QCOMPARE(catcher.boxes.size(), 1u);
   }
@@ -133,7 +134,7 @@ class ErrorReportTest : public QObject {
     TTestForm::Action = [&inForce](TTestForm&) { inForce = FloatingPointSettingInForce(); };
     std::fesetround(FE_TOWARDZERO);
     QVERIFY(!FloatingPointSettingInForce());
-    QTest::mouseClick(TestForm->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
     QVERIFY(inForce);
   }
 
@@ -143,7 +144,7 @@ class ErrorReportTest : public QObject {
       throw EInvalidOp();
     };
     MessageBoxCatcher catcher;
-    QTest::mouseClick(TestForm->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), 1u);
     QVERIFY(catcher.boxes.front().settingInForce);
     QVERIFY(FloatingPointSettingInForce());
@@ -152,7 +153,7 @@ class ErrorReportTest : public QObject {
   void ctrlCCopiesCaptionAndMessage() {
     TTestForm::Action = [](TTestForm&) { throw EOverflow(); };
     MessageBoxCatcher catcher(/*pressCtrlC=*/true);
-    QTest::mouseClick(TestForm->Button1->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
     QCOMPARE(catcher.boxes.size(), 1u);
     const QString rule = "---------------------------\n";
     QCOMPARE(catcher.boxes.front().copied,
@@ -164,14 +165,14 @@ class ErrorReportTest : public QObject {
   // form is the active window again and the edit has the focus back.
   void focusReturnsAfterTheReport() {
     TTestForm::Action = [](TTestForm&) { throw EOverflow(); };
-    QWidget* edit = TestForm->Edit1->Widget();
+    QWidget* edit = WidgetOf(*TestForm->Edit1);
     edit->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), edit);
     MessageBoxCatcher catcher;
     Push(TestForm->Button1)->click();
     QCOMPARE(catcher.boxes.size(), 1u);
     // Activation goes through the window system, so it may take a turn of the loop.
-    QTRY_COMPARE(QApplication::activeWindow(), TestForm->Window());
+    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*TestForm));
     QTRY_COMPARE(QApplication::focusWidget(), edit);
     QTest::keyClicks(edit, "+typed");  // and it takes input again
     QCOMPARE(TestForm->Edit1->Text(), "Edit1+typed");

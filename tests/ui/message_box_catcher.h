@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTest>
 #include <vector>
@@ -15,7 +17,11 @@
 struct ShownBox {
   QString caption;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QString text;
+  QString text;       // the message, as read
+  QString displayed;  // exactly what the box draws
+  QFont font;         // the font it draws it in
+  QRect frame;        // the box on the screen, frame included
+  QRect screenArea;   // the available area of the box's screen
   QStringList buttons;
   Qt::WindowModality modality = Qt::NonModal;
   bool settingInForce = false;  // the floating-point setting, when the box appeared
@@ -48,7 +54,12 @@ class MessageBoxCatcher : public QObject {
   void ReadAndClose(QMessageBox* box, ShownBox& shown) {
     shown.caption = box->windowTitle();
     shown.icon = box->icon();
-    shown.text = box->text();
+    // The message as read: the isolates that set a quoted text apart are not part of it.
+    shown.text = box->text().remove(QChar(0x2068)).remove(QChar(0x2069));
+    shown.displayed = box->text();
+    if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) shown.font = label->font();
+    shown.frame = box->frameGeometry();
+    if (box->screen()) shown.screenArea = box->screen()->availableGeometry();
     shown.modality = box->windowModality();
     for (const QAbstractButton* button : box->buttons())
       shown.buttons << QString(button->text()).remove(u'&');

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include FORM_HEADER
+#include "ui/qt/qt_access.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool Work(const std::string& step) {
     std::fprintf(stderr, "no control named %s\n", name.c_str());
     return false;
   }
-  QWidget* widget = control->Widget();
+  QWidget* widget = WidgetOf(*control);
   if (end == std::string::npos) {
     QTest::mouseClick(widget, Qt::LeftButton);
     return true;
@@ -64,12 +65,12 @@ bool Work(const std::string& step) {
 bool ShowWorkAndGrab(const std::vector<std::string>& steps, const QString& picture) {
   Application->CreateForm(Form1);
   Form1->Show();
-  if (!QTest::qWaitForWindowExposed(Form1->Window())) return false;
+  if (!QTest::qWaitForWindowExposed(WindowOf(*Form1))) return false;
   MessageBoxGrabber boxes;
   for (const std::string& step : steps)
     if (!Work(step)) return false;
   if (!boxes.picture.isNull()) return boxes.picture.save(picture);
-  return Form1->Window()->grab().save(picture);
+  return WindowOf(*Form1)->grab().save(picture);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-# A program as a desktop application: its main icon compiled in, and installed with a
-# launcher and its icon where desktops look for them.
+# A program as a Linux desktop application (the Qt backend): its main icon compiled in, and
+# installed with a launcher and its icon where desktops look for them.
 include(GNUInstallDirs)
 
 # program: the executable target; id: the launcher's and the icon's name (icons/<id>.svg).
-function(explorers_desktop_program program id generic_name comment)
+function(explorers_present_program program id generic_name comment)
   set(icon ${PROJECT_SOURCE_DIR}/icons/${id}.svg)
 
   # The application object looks for its icon under one fixed name, whatever the program.

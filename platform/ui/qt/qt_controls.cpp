@@ -1,0 +1,141 @@
+// The controls on Qt: each kind is one standard widget.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <limits>
+
+#include "qt_native.h"
+#include "qt_radio_group.h"
+
+namespace {
+
+using window_system::ControlKind;
+
+QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
+  switch (kind) {
+    case ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      QObject::connect(button, &QPushButton::clicked, [&control] { control.clicked(); });
+      return button;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());  // Qt's default would cut at 32767
+      return edit;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::Memo: {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setTabChangesFocus(true);  // Tab moves on to the next control, as in every other edit
+      return memo;
+    }
+    case ControlKind::RadioGroup: {
+      auto* box = new QGroupBox(parent);
+      control.radioButtons = new QButtonGroup(box);
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+// A label is as wide as its caption at least, in whatever font draws it.
+void FitLabel(QLabel& label) {
+  const int textWidth = label.fontMetrics().horizontalAdvance(label.text());
+  label.resize(std::max(label.width(), textWidth), label.height());
+}
+
+}  // namespace
+
+namespace window_system {
+
+void NativeControlDeleter::operator()(NativeControl* control) const {
+  delete control->widget;  // QPointer: null if its window went first
+  delete control;
+}
+
+NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
+                               std::function<void()> clicked) {
+  NativeControlPtr control(new NativeControl{kind, nullptr, std::move(clicked)});
+  control->widget = NewWidget(kind, window.widget, *control);
+  control->widget->setObjectName(QString::fromStdString(name));
+  return control;
+}
+
+void SetBounds(NativeControl& control, Bounds bounds) {
+  control.widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+  if (control.kind == ControlKind::RadioGroup) ArrangeRadioButtons(control);
+}
+
+Bounds GetBounds(const NativeControl& control) {
+  const QRect r = control.widget->geometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void SetText(NativeControl& control, const std::string& text) {
+  const QString qtext = QString::fromStdString(text);
+  QWidget* widget = control.widget;
+  switch (control.kind) {
+    case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtext); break;
+    case ControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(qtext); break;
+    case ControlKind::Label:
+      static_cast<QLabel*>(widget)->setText(qtext);
+      FitLabel(*static_cast<QLabel*>(widget));
+      break;
+    case ControlKind::Memo: static_cast<QPlainTextEdit*>(widget)->setPlainText(qtext); break;
+    case ControlKind::RadioGroup: static_cast<QGroupBox*>(widget)->setTitle(qtext); break;
+  }
+}
+
+std::string GetText(const NativeControl& control) {
+  const QWidget* widget = control.widget;
+  switch (control.kind) {
+    case ControlKind::Button: return static_cast<const QPushButton*>(widget)->text().toStdString();
+    case ControlKind::Edit: return static_cast<const QLineEdit*>(widget)->text().toStdString();
+    case ControlKind::Label: return static_cast<const QLabel*>(widget)->text().toStdString();
+    case ControlKind::Memo:
+      return static_cast<const QPlainTextEdit*>(widget)->toPlainText().toStdString();
+    case ControlKind::RadioGroup: return static_cast<const QGroupBox*>(widget)->title().toStdString();
+  }
+  return {};
+}
+
+// As if typed at the end: the caret goes there and the view follows it.
+void AppendText(NativeControl& memo, const std::string& text) {
+  auto* edit = static_cast<QPlainTextEdit*>(memo.widget.data());
+  QTextCursor end(edit->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QString::fromStdString(text));
+  edit->setTextCursor(end);
+  edit->ensureCursorVisible();
+}
+
+void SetLabelTarget(NativeControl& label, NativeControl* target) {
+  static_cast<QLabel*>(label.widget.data())->setBuddy(target ? target->widget.data() : nullptr);
+}
+
+void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order) {
+  (void)window;
+  std::vector<QWidget*> chain;
+  for (NativeControl* control : order) {
+    if (control->kind != ControlKind::RadioGroup) {
+      chain.push_back(control->widget);
+      continue;
+    }
+    for (QAbstractButton* button : control->radioButtons->buttons()) chain.push_back(button);
+  }
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  if (!chain.empty()) chain.front()->setFocus();  // the first control is active at start
+}
+
+}  // namespace window_system

@@ -1,0 +1,36 @@
+#pragma once
+// What the Qt backend keeps for a window and for a control. Only the backend and its own
+// tests (qt_access.h) look in here.
+#include <QButtonGroup>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "ui/window_system.h"
+
+// The top-level widget of a form: it tells the layer when it is resized (to keep aligned
+// controls in place) and when it has been closed (to end the program).
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(window_system::WindowEvents events) : events_(std::move(events)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  window_system::WindowEvents events_;
+};
+
+struct NativeWindow {
+  QPointer<FormWindow> widget;
+};
+
+struct NativeControl {
+  window_system::ControlKind kind;
+  // A QPushButton, QLineEdit, QLabel, QPlainTextEdit or QGroupBox; null once the window
+  // that owns it is gone.
+  QPointer<QWidget> widget;
+  std::function<void()> clicked;
+  QButtonGroup* radioButtons = nullptr;  // radio groups: the buttons, ids = item indexes
+};
