@@ -114,6 +114,10 @@ std::string Start(int& argc, char** argv) {
 
 void PresentApplication(const std::string& title) {
   SetWindowTextW(applicationWindow, win32::Wide(title).c_str());
+  SendMessageW(applicationWindow, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(win32::MainIcon(GetSystemMetrics(SM_CXICON))));
+  SendMessageW(applicationWindow, WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(win32::MainIcon(GetSystemMetrics(SM_CXSMICON))));
   ::ShowWindow(applicationWindow, SW_SHOWNA);
 }
 

@@ -1,9 +1,12 @@
 // The controls on Win32: each kind is one of user32's standard controls, a child of the
 // form's window in the form's font.
+#include "win32_native.h"  // windows.h, before the other Win32 headers
+
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "win32_font.h"
-#include "win32_native.h"
 #include "win32_radio_group.h"
 #include "win32_text.h"
 
@@ -36,6 +39,45 @@ ControlClass ClassOf(ControlKind kind) {
     case ControlKind::RadioGroup: return {L"BUTTON", common | BS_GROUPBOX, 0};
   }
   return {L"STATIC", common, 0};
+}
+
+// The longest text an edit takes from the clipboard, in UTF-16 units: far more than any
+// number, and as much as Wine's edit control handles without stalling the window (its
+// work grows with the square of the line's length: a megabyte would take it an hour).
+// Typing has no limit.
+constexpr std::size_t kLongestPaste = 32767;
+
+std::size_t ClipboardTextLength(HWND owner) {
+  std::size_t length = 0;
+  if (!OpenClipboard(owner)) return 0;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      const std::size_t capacity = GlobalSize(data) / sizeof(wchar_t);
+      while (length < capacity && text[length]) ++length;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return length;
+}
+
+// Edits and the memo: a paste too long to handle is refused with the warning sound; in
+// the memo Tab moves on to the next control, as in every other edit, and Enter breaks
+// the line.
+LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR, DWORD_PTR) {
+  if (message == WM_PASTE && ClipboardTextLength(hwnd) > kLongestPaste) {
+    MessageBeep(MB_ICONWARNING);
+    return 0;
+  }
+  if (message == WM_GETDLGCODE && (GetWindowLongW(hwnd, GWL_STYLE) & ES_MULTILINE)) {
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    const LRESULT code = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+      return code & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    return code;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 // A label is as wide as its caption at least.
@@ -89,7 +131,10 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
                                   0, 0, 0, 0, window.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
   SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
-  if (kind == ControlKind::Edit || kind == ControlKind::Memo) SendMessageW(control->hwnd, EM_SETLIMITTEXT, 0, 0);
+  if (kind == ControlKind::Edit || kind == ControlKind::Memo) {
+    SendMessageW(control->hwnd, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(control->hwnd, EditSubclassProc, 0, 0);
+  }
   SetPropW(control->hwnd, kNameProperty,
            reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GlobalAddAtomW(win32::Wide(name).c_str()))));
   return control;
