@@ -2,7 +2,8 @@
 """Runs the benchmark binary and prints each benchmark beside its baseline as a ratio.
 
 Both sides of a pair run in the same process on the same inputs, interleaved at random
-over several repetitions; the ratio is that of their median times per item.
+over several repetitions; the ratio is that of their median times per item. Exits with
+status 1 when a benchmark misses its target.
     bench/ratios.py BUILD/bin/explorers_bench [extra Google Benchmark flags]
 """
 import json
@@ -80,8 +81,8 @@ def main():
     for name in sorted(set(medians) - paired):
         if not any(name.split("/")[0] == base for _, base, _ in PAIRS):
             print(f"{name:34} {show_time(medians[name])}")
-    if missed:
-        print("targets missed: " + ", ".join(missed))
+    if missed:  # a missed target fails the run, so that CI and scripts see it
+        sys.exit("targets missed: " + ", ".join(missed))
 
 
 if __name__ == "__main__":

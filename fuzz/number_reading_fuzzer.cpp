@@ -1,6 +1,7 @@
 // Number reading on any bytes: the first byte chooses the separator, the rest is the
 // text. Every text is read as a value or refused with EConvertError and its message;
-// nothing else may happen. An accepted value is finite, and its value text reads back.
+// nothing else may happen. An accepted value is finite, and its value text reads back;
+// value and refusal are those of the exact model, which reads in the same rounded steps.
 #include <cstdint>
 #include <string>
 
@@ -23,10 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("refused with the message [" + error.Message() + "]", text, separator);
     }
     if (!FloatingPointSettingInForce()) Fail("a refusal left the setting changed", text, separator);
+    CheckReadingMatchesModel(text, separator, nullptr);
     return 0;
   }
   if (!FloatingPointSettingInForce()) Fail("number reading left the setting changed", text, separator);
   if (IsNaN(value) || IsInfinite(value)) Fail("accepted as a value that is not finite", text, separator);
+  CheckReadingMatchesModel(text, separator, &value);
 
   const std::string shown = ValueText(value, separator);
   CheckShape(value, shown, separator);

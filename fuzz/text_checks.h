@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "extended_bits.h"
 #include "numeric/extended.h"
 
 // The separators the fuzzers use, chosen by one input byte: the two that locales give
@@ -23,3 +24,11 @@ void CheckShape(Extended value, const std::string& text, char32_t separator);
 // to 15 digits, lies below the smallest normal number: read back, it is subnormal and
 // shows "0".
 void CheckReadsBack(Extended value, const std::string& text, char32_t separator);
+
+// The value text of a pattern the unit supports is the exact model's, digit for digit.
+void CheckMatchesModel(const exact::Pattern& pattern, const std::string& text, char32_t separator);
+
+// A text read is the value the exact model reads, or refused where the model refuses it.
+// The model takes a GMP step a digit, so only texts of up to 64 bytes are compared: the
+// longer ones are the sweeps' part, and the fuzzer keeps its pace on them.
+void CheckReadingMatchesModel(const std::string& text, char32_t separator, const Extended* value);

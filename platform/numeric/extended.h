@@ -16,10 +16,8 @@
 #if defined(EXPLORERS_SOFT_EXTENDED) || !(defined(__x86_64__) || defined(__i386__)) || __LDBL_MANT_DIG__ != 64
 #define EXPLORERS_EXTENDED_IN_SOFTWARE 1
 using Extended = SoftExtended;
-inline constexpr bool kExtendedInSoftware = true;
 #else
 using Extended = long double;
-inline constexpr bool kExtendedInSoftware = false;
 #endif
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
@@ -35,8 +33,8 @@ struct ExtendedParts {
   std::uint64_t significand;
 };
 
-// The helpers below exist for SoftExtended always (the tests compare it with the unit),
-// and for long double where that is Extended.
+// The helpers below exist for SoftExtended in every build, since the one exponential of
+// every build computes in it, and for long double where that is Extended.
 constexpr SoftExtended Abs(SoftExtended x) { return AbsoluteValue(x); }
 constexpr bool IsNaN(SoftExtended x) {
   const SoftExtended::Kind kind = x.Classify();

@@ -1,5 +1,7 @@
 #pragma once
-// e^x for the software Extended, for targets where the x87 unit cannot compute it.
+// e^x on the software Extended, and the exponential of every build (ExpExtended wraps it),
+// so that x87 and software builds show the same digits: the unit's own expl is off by one
+// unit in the last place for some arguments.
 #include "soft_extended.h"
 
 // Within 2^-100 relative before the one final rounding to extended, so correctly rounded

@@ -16,9 +16,7 @@ class WindowAccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateAndShow(Form1));
   }
 
   void eachControlIsAnnounced_data() {

@@ -25,6 +25,12 @@ struct MethodCase {
   int count;  // the significand's width: 1 down to 2^-(width-1)
 };
 
+// Test names and failure reports name the case, not its bytes.
+void PrintTo(const MethodCase& c, std::ostream* os) {
+  constexpr const char* kPrecisions[] = {"single", "double", "extended"};
+  *os << kPrecisions[c.method] << ", " << c.count << " values";
+}
+
 class HalvingTest : public testing::TestWithParam<MethodCase> {};
 
 TEST_P(HalvingTest, ListsEveryPowerOfTwoDownToEpsilon) {

@@ -72,19 +72,18 @@ TEST_P(EachPrecision, EndsAtTheFirstTermBelowTheToleranceAfterAddingIt) {
   const Precision p = GetParam();
   const ExpSeriesResult r = SumExpSeriesIn(p, 1, 0.5L);
   EXPECT_EQ(r.N(), 4);
-  const mpq_class sixth = *RoundToFormat(*RoundToFormat(mpq_class(1, 6), kExtendedFormat), FormatOf(p));
-  EXPECT_EQ(ExactValue(r.Sum()), *RoundToFormat(mpq_class(5, 2) + sixth, FormatOf(p)));
+  const mpq_class sixth = *exact::RoundToFormat(*exact::RoundToFormat(mpq_class(1, 6), exact::kExtendedFormat), FormatOf(p));
+  EXPECT_EQ(exact::ExactValue(r.Sum()), *exact::RoundToFormat(mpq_class(5, 2) + sixth, FormatOf(p)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, EachPrecision, testing::Values(Precision::kSingle, Precision::kDouble),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Series, EachPrecision, testing::Values(Precision::kSingle, Precision::kDouble));
 
 // Four passes with the terms -1, 1/2, -1/6, 1/24 (1/24 < 0.1); their roundings leave
 // the sum one unit in the last place above 3/8, and 15 digits show 0.375.
 TEST(ExpSeriesDouble, MinusOneToOneTenthIsOneUlpAboveThreeEighths) {
   const ExpSeriesResult r = SumExpSeries<Double>(-1, Store<Double>(0.1L));
   EXPECT_EQ(r.N(), 5);
-  EXPECT_EQ(ExactValue(r.Sum()), mpq_class(3, 8) + PowerOfTwo(-54));  // spacing in [1/4, 1/2)
+  EXPECT_EQ(exact::ExactValue(r.Sum()), mpq_class(3, 8) + exact::TwoToThe(-54));  // spacing in [1/4, 1/2)
   EXPECT_EQ(ValueText(r.Sum(), U'.'), "0.375");
 }
 

@@ -26,5 +26,5 @@ enum class ProductRounding {
 };
 
 // Runs until the stored term is below eps or exactly zero. x and eps must be values of P.
-SeriesModelOutcome ModelExpSeries(const mpq_class& x, const mpq_class& eps, BinaryFormat p,
+SeriesModelOutcome ModelExpSeries(const mpq_class& x, const mpq_class& eps, const exact::Format& p,
                                   ProductRounding product = ProductRounding::kExtended);

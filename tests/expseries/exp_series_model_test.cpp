@@ -44,15 +44,15 @@ TEST_P(AgainstExactModel, CounterAndSumMatchBitForBit) {
     const SeriesInput in = RandomInput(random, p);
     SCOPED_TRACE(testing::Message() << p << " case " << i << ": x = " << static_cast<double>(in.x)
                                     << ", eps = " << static_cast<double>(in.eps));
-    const SeriesModelOutcome model = ModelExpSeries(ExactValue(in.x), ExactValue(in.eps), FormatOf(p));
+    const SeriesModelOutcome model = ModelExpSeries(exact::ExactValue(in.x), exact::ExactValue(in.eps), FormatOf(p));
     if (model.overflow) {
       EXPECT_THROW(SumExpSeriesIn(p, in.x, in.eps), EOverflow);
       ++overflowed;
       continue;
     }
     const ExpSeriesResult run = SumExpSeriesIn(p, in.x, in.eps);
-    EXPECT_EQ(ExactValue(run.N()), model.n);
-    EXPECT_EQ(ExactValue(run.Sum()), model.sum);
+    EXPECT_EQ(exact::ExactValue(run.N()), model.n);
+    EXPECT_EQ(exact::ExactValue(run.Sum()), model.sum);
     ++completed;
   }
   // The table must exercise both outcomes to mean anything.
@@ -60,14 +60,13 @@ TEST_P(AgainstExactModel, CounterAndSumMatchBitForBit) {
   EXPECT_GT(overflowed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Series, AgainstExactModel, testing::Values(Precision::kSingle, Precision::kDouble),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Series, AgainstExactModel, testing::Values(Precision::kSingle, Precision::kDouble));
 
 // The model tells the run's rule apart from rounding the product to P before dividing,
 // so the bit-for-bit comparison above would catch that fault.
 TEST_P(AgainstExactModel, RoundingTheProductFirstChangesTheSum) {
   const Precision p = GetParam();
-  const mpq_class x = ExactValue(StoredIn(p, -9.5L)), eps = ExactValue(StoredIn(p, 1e-9L));
+  const mpq_class x = exact::ExactValue(StoredIn(p, -9.5L)), eps = exact::ExactValue(StoredIn(p, 1e-9L));
   const SeriesModelOutcome rule = ModelExpSeries(x, eps, FormatOf(p));
   const SeriesModelOutcome storedFirst = ModelExpSeries(x, eps, FormatOf(p), ProductRounding::kStoredFirst);
   EXPECT_NE(rule.sum, storedFirst.sum);

@@ -30,7 +30,7 @@ TEST_P(OverflowBoundary, EveryIntegerInsideCompletes) {
 
 TEST_P(OverflowBoundary, NeighboursOverflowAtTheExpectedStore) {
   const CompletingRange range = GetParam();
-  const mpq_class eps = ExactValue(StoredIn(range.precision, kDefaultEps));
+  const mpq_class eps = exact::ExactValue(StoredIn(range.precision, kDefaultEps));
   const struct {
     int x;
     SeriesStore store;
@@ -51,13 +51,12 @@ TEST_P(OverflowBoundary, NeighboursOverflowAtTheExpectedStore) {
 INSTANTIATE_TEST_SUITE_P(
     DefaultTolerance, OverflowBoundary,
     testing::Values(CompletingRange{Precision::kSingle, -91, 88, SeriesStore::kTerm, SeriesStore::kSum},
-                    CompletingRange{Precision::kDouble, -713, 709, SeriesStore::kTerm, SeriesStore::kSum}),
-    [](const auto& info) { return info.param.precision == Precision::kSingle ? "Single" : "Double"; });
+                    CompletingRange{Precision::kDouble, -713, 709, SeriesStore::kTerm, SeriesStore::kSum}));
 
 // The model, which agrees with the run wherever both complete, places these failures.
 TEST(ExpSeriesSingleOverflow, HundredFailsInPassSixtyOneAtTheSum) {
   EXPECT_THROW(SumExpSeries<Single>(100, Store<Single>(kDefaultEps)), EOverflow);
-  const SeriesModelOutcome model = ModelExpSeries(100, ExactValue(StoredIn(Precision::kSingle, kDefaultEps)), kSingleFormat);
+  const SeriesModelOutcome model = ModelExpSeries(100, exact::ExactValue(StoredIn(Precision::kSingle, kDefaultEps)), exact::kSingleFormat);
   ASSERT_TRUE(model.overflow);
   EXPECT_EQ(model.overflow->pass, 61);
   EXPECT_EQ(model.overflow->store, SeriesStore::kSum);
@@ -65,7 +64,7 @@ TEST(ExpSeriesSingleOverflow, HundredFailsInPassSixtyOneAtTheSum) {
 
 TEST(ExpSeriesSingleOverflow, MinusHundredFailsInPassSixtyThreeAtTheTerm) {
   EXPECT_THROW(SumExpSeries<Single>(-100, Store<Single>(kDefaultEps)), EOverflow);
-  const SeriesModelOutcome model = ModelExpSeries(-100, ExactValue(StoredIn(Precision::kSingle, kDefaultEps)), kSingleFormat);
+  const SeriesModelOutcome model = ModelExpSeries(-100, exact::ExactValue(StoredIn(Precision::kSingle, kDefaultEps)), exact::kSingleFormat);
   ASSERT_TRUE(model.overflow);
   EXPECT_EQ(model.overflow->pass, 63);
   EXPECT_EQ(model.overflow->store, SeriesStore::kTerm);

@@ -25,12 +25,12 @@ TEST_P(NonPositiveTolerance, SumsEveryTermThatDoesNotVanish) {
     const Extended x = StoredIn(c.precision, typedX);
     SCOPED_TRACE(testing::Message() << "x = " << static_cast<double>(x));
     const SeriesModelOutcome model =
-        ModelExpSeries(ExactValue(x), ExactValue(StoredIn(c.precision, c.eps)), FormatOf(c.precision));
+        ModelExpSeries(exact::ExactValue(x), exact::ExactValue(StoredIn(c.precision, c.eps)), FormatOf(c.precision));
     ASSERT_FALSE(model.overflow);
     EXPECT_EQ(model.lastTerm, 0);  // ended by the vanished term, not by the tolerance
     const ExpSeriesResult run = SumExpSeriesIn(c.precision, x, c.eps);
-    EXPECT_EQ(ExactValue(run.N()), model.n);
-    EXPECT_EQ(ExactValue(run.Sum()), model.sum);
+    EXPECT_EQ(exact::ExactValue(run.N()), model.n);
+    EXPECT_EQ(exact::ExactValue(run.Sum()), model.sum);
   }
 }
 
@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ToleranceCase{Precision::kSingle, 0}, ToleranceCase{Precision::kDouble, 0},
                     ToleranceCase{Precision::kSingle, -1}, ToleranceCase{Precision::kDouble, -1},
                     ToleranceCase{Precision::kSingle, 1e-50L},    // below 2^-150: stored as 0
-                    ToleranceCase{Precision::kDouble, 1e-330L}),  // below 2^-1075: stored as 0
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+                    ToleranceCase{Precision::kDouble, 1e-330L}));  // below 2^-1075: stored as 0
 
 // Without a tolerance to stop it, a series whose terms grow ends by overflowing.
 TEST_P(NonPositiveTolerance, GrowingTermsStillOverflow) {

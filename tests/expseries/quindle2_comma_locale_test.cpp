@@ -13,9 +13,7 @@ class Quindle2CommaLocaleTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY2(DecimalSeparator() == U',', "the test environment must select a \",\" locale");
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateAndShow(Form1));
   }
 
   void bothButtons_data() {

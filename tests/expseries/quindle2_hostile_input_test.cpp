@@ -44,9 +44,7 @@ class Quindle2HostileInputTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateAndShow(Form1));
   }
 
   void longTextIsKeptQuotedWholeAndBoxFits_data() {

@@ -62,10 +62,8 @@ class Quindle2WindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
+    QVERIFY(CreateAndShow(Form1));
     QCOMPARE(Application->MainForm(), Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
   }
 
   // Must run first: the state before any click.

@@ -22,6 +22,6 @@ inline Extended StoredIn(Precision p, Extended value) {
   return p == Precision::kSingle ? Widen(Store<Single>(value)) : Widen(Store<Double>(value));
 }
 
-inline BinaryFormat FormatOf(Precision p) {
-  return p == Precision::kSingle ? kSingleFormat : kDoubleFormat;
+inline exact::Format FormatOf(Precision p) {
+  return p == Precision::kSingle ? exact::kSingleFormat : exact::kDoubleFormat;
 }

@@ -5,8 +5,8 @@
 namespace {
 
 // Nothing here comes near the limits of single, so every rounding succeeds.
-mpq_class InSingle(const mpq_class& exact) {
-  return *RoundToFormat(*RoundToFormat(exact, kExtendedFormat), kSingleFormat);
+mpq_class InSingle(const mpq_class& value) {
+  return *exact::RoundToFormat(*exact::RoundToFormat(value, exact::kExtendedFormat), exact::kSingleFormat);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 TEST(HarmonicStallSweep, MatchesTheExactModel) {
   const HarmonicResult run = SumHarmonicToStall();
   const HarmonicModelOutcome model = ModelHarmonicStall();
-  EXPECT_EQ(ExactValue(run.N), model.n);
-  EXPECT_EQ(ExactValue(run.Sum), model.sum);
+  EXPECT_EQ(exact::ExactValue(run.N), model.n);
+  EXPECT_EQ(exact::ExactValue(run.Sum), model.sum);
 }
 
 }  // namespace

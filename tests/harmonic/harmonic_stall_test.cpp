@@ -38,17 +38,17 @@ TEST(HarmonicStall, AgreesWithAPlainSingleLoop) {
 // the next single, and the tie goes back to Sum because Sum's last significand bit is 0;
 // being an odd multiple of 2^-18, Sum has its last set bit two places higher.
 TEST(HarmonicStall, StallsOnATieThatRoundsToTheEvenSum) {
-  const mpq_class sum = ExactValue(SumHarmonicToStall().Sum);
+  const mpq_class sum = exact::ExactValue(SumHarmonicToStall().Sum);
   EXPECT_GT(sum, mpq_class(154, 10));
   EXPECT_LT(sum, mpq_class(155, 10));
 
-  const mpq_class inQuarterSteps = sum * PowerOfTwo(18);
+  const mpq_class inQuarterSteps = sum * exact::TwoToThe(18);
   ASSERT_EQ(inQuarterSteps.get_den(), 1);
   EXPECT_TRUE(mpz_odd_p(inQuarterSteps.get_num_mpz_t()));
 
-  const mpq_class withLastTerm = sum + PowerOfTwo(-21);
-  EXPECT_EQ(withLastTerm, sum + (PowerOfTwo(-20) / 2));  // exactly half way
-  EXPECT_EQ(*RoundToFormat(withLastTerm, kSingleFormat), sum);
+  const mpq_class withLastTerm = sum + exact::TwoToThe(-21);
+  EXPECT_EQ(withLastTerm, sum + (exact::TwoToThe(-20) / 2));  // exactly half way
+  EXPECT_EQ(*exact::RoundToFormat(withLastTerm, exact::kSingleFormat), sum);
 }
 
 TEST(HarmonicStall, SecondRunGivesTheSameResult) {

@@ -2,10 +2,11 @@
 // against the product and against this folder's own model.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "calibration_samples.h"
 #include "exact_conversions.h"
 #include "extended_bits.h"
 #include "numeric/fp_exceptions.h"
@@ -14,13 +15,10 @@
 
 namespace {
 
-const std::string kSamples = EXPLORERS_TESTDATA_DIR;
-
-// The fields of every non-comment line, or nothing when the file is missing.
-std::optional<std::vector<std::vector<std::string>>> ReadSamples(const std::string& name) {
-  std::ifstream in(kSamples + "/" + name);
-  if (!in) return std::nullopt;
+// The tab-separated fields of every line but comments.
+std::vector<std::vector<std::string>> Fields(std::string_view samples) {
   std::vector<std::vector<std::string>> lines;
+  std::istringstream in{std::string(samples)};
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields;
@@ -54,10 +52,9 @@ char32_t FirstCharacter(const std::string& utf8) {
 }
 
 TEST(CalibrationSamples, ValueText) {
-  const auto lines = ReadSamples("value-text-sample.tsv");
-  if (!lines) GTEST_SKIP() << "no calibration samples in " << kSamples;
-  ASSERT_FALSE(lines->empty());
-  for (const auto& fields : *lines) {
+  const auto lines = Fields(kValueTextSample);
+  ASSERT_EQ(lines.size(), 400u);
+  for (const auto& fields : lines) {
     ASSERT_EQ(fields.size(), 2u);
     const exact::Pattern pattern = exact::PatternFromHex(fields[0]);
     EXPECT_EQ(ValueText(ExtendedOf(pattern), U'.'), fields[1]) << fields[0];
@@ -66,10 +63,9 @@ TEST(CalibrationSamples, ValueText) {
 }
 
 TEST(CalibrationSamples, NumberReading) {
-  const auto lines = ReadSamples("number-reading-sample.tsv");
-  if (!lines) GTEST_SKIP() << "no calibration samples in " << kSamples;
-  ASSERT_FALSE(lines->empty());
-  for (const auto& fields : *lines) {
+  const auto lines = Fields(kNumberReadingSample);
+  ASSERT_EQ(lines.size(), 400u);
+  for (const auto& fields : lines) {
     ASSERT_EQ(fields.size(), 3u);
     const std::string separator = fields[0], text = Unescape(fields[1]), expected = fields[2];
     std::string read;

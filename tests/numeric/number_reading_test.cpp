@@ -42,7 +42,12 @@ struct ReadingCase {
   const char* value;  // exact decimal value as a rational; nullptr when refused
 };
 
-void PrintTo(const ReadingCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+  *os << "'";
+  for (const char* p = c.text; *p; ++p) *os << (*p == '\t' ? std::string("\\t") : std::string(1, *p));
+  *os << "'";
+  if (c.separator != U'.') *os << " with " << Utf8(c.separator);
+}
 
 class ReadingSyntax : public testing::TestWithParam<ReadingCase> {};
 

@@ -1,8 +1,6 @@
-// SoftExp against an exact model built on GMP (ln 2 from its series, e^r from Taylor's,
-// both to 320 bits), and on x86 beside the unit's expl.
+// SoftExp against the exact exponential on GMP floats, and on x86 beside the unit's expl.
 //
 // The seed is printed; EXPLORERS_SEED=<number> replays a run.
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,72 +9,15 @@
 #include <iostream>
 #include <random>
 
+#include "exact_exponential.h"
+#include "extended_bits.h"
 #include "numeric/extended.h"
 #include "numeric/soft_exponential.h"
 #include "numeric/value_text.h"
-#include "soft_extended_bits.h"
 
 namespace {
 
 using X = SoftExtended;
-
-constexpr mp_bitcnt_t kModelBits = 320;
-constexpr int kMinNormalExponent = 1 - X::kBias;  // -16382
-
-// value * 2^exponent; GMP's shifts take an unsigned count.
-mpf_class TimesPowerOfTwo(mpf_class value, long exponent) {
-  if (exponent >= 0) mpf_mul_2exp(value.get_mpf_t(), value.get_mpf_t(), static_cast<mp_bitcnt_t>(exponent));
-  else mpf_div_2exp(value.get_mpf_t(), value.get_mpf_t(), static_cast<mp_bitcnt_t>(-exponent));
-  return value;
-}
-
-mpf_class Exact(X x) {  // finite x
-  mpf_class value(0, kModelBits);
-  mpz_class significand;
-  mpz_import(significand.get_mpz_t(), 1, 1, sizeof(std::uint64_t), 0, 0, &(const std::uint64_t&)x.Significand());
-  value = significand;
-  value = TimesPowerOfTwo(value, (x.BiasedExponent() == 0 ? 1 : x.BiasedExponent()) - X::kBias - 63);
-  return x.SignBit() ? mpf_class(-value) : value;
-}
-
-// ln 2 = sum over k >= 1 of 1 / (k 2^k); 330 terms leave less than 2^-330.
-const mpf_class& Ln2() {
-  static const mpf_class ln2 = [] {
-    mpf_class sum(0, kModelBits), power(1, kModelBits);
-    for (int k = 1; k <= 330; ++k) {
-      power /= 2;
-      sum += power / k;
-    }
-    return sum;
-  }();
-  return ln2;
-}
-
-// e^x = 2^k e^r with r = x - k ln 2, |r| <= ln 2 / 2, and e^r by Taylor's series.
-mpf_class ExactExp(const mpf_class& x, long& k) {
-  k = std::lround(mpf_class(x / Ln2()).get_d());
-  const mpf_class r(x - k * Ln2(), kModelBits);
-  mpf_class sum(1, kModelBits), term(1, kModelBits);
-  const mpf_class smallest(mpf_class(1, kModelBits) >> 340, kModelBits);
-  for (int n = 1; abs(term) > smallest; ++n) {
-    term = term * r / n;
-    sum += term;
-  }
-  return sum;
-}
-
-// |result - e^x| in units of the last place of extended at e^x (subnormal spacing below
-// the normal range).
-double UlpError(X x, X result) {
-  long k = 0;
-  const mpf_class fraction = ExactExp(Exact(x), k);  // e^x = fraction * 2^k, fraction in [0.7, 1.5)
-  const long exponent = k + (fraction >= 1 ? 0 : -1);
-  const long ulpExponent = std::max<long>(exponent, kMinNormalExponent) - 63;
-  // (result - fraction 2^k) / 2^ulpExponent, formed as result 2^-ulpExponent - fraction 2^(k - ulpExponent).
-  const mpf_class exactInUlps = TimesPowerOfTwo(fraction, k - ulpExponent);
-  const mpf_class resultInUlps = TimesPowerOfTwo(Exact(result), -ulpExponent);
-  return mpf_class(abs(resultInUlps - exactInUlps)).get_d();
-}
 
 std::uint64_t Seed() {
   if (const char* text = std::getenv("EXPLORERS_SEED")) return std::strtoull(text, nullptr, 10);
@@ -108,14 +49,12 @@ void ExpectCorrectlyRounded(int count) {
     const X x = arguments.Next();
     const X result = SoftExp(x);
     if (IsInfinite(result)) {
-      EXPECT_GT(Exact(x), 11356) << Hex(x);  // ln of the largest extended is 11356.52...
+      EXPECT_GT(exact::ToRational(Exact(x)), 11356) << HexOf(x);  // ln of the largest extended is 11356.52...
       continue;
     }
-    const double error = UlpError(x, result);
+    const double error = exact::ExpErrorInUlps(Exact(x), Exact(result));
     worst = std::max(worst, error);
-    // Correct rounding leaves at most half a unit; 2^-30 more allows for a value that lies
-    // within the method's 2^-100 of a rounding boundary.
-    EXPECT_LE(error, 0.5 + std::ldexp(1.0, -30)) << "e^" << Hex(x) << " = " << Hex(result);
+    EXPECT_LE(error, exact::kCorrectlyRoundedUlps) << "e^" << HexOf(x) << " = " << HexOf(result);
   }
   std::cout << count << " arguments, worst error " << worst << " units in the last place\n";
 }
@@ -130,8 +69,8 @@ TEST(SoftExp, HandlesTheEdgesOfItsDomain) {
   EXPECT_EQ(SoftExp(-X{}), X(1));
   EXPECT_EQ(SoftExp(X::FromBits(X::kBias - 70, X::kIntegerBit)), X(1));
   EXPECT_EQ(SoftExp(X::FromBits(0x0000, 1)), X(1));  // a subnormal argument
-  EXPECT_EQ(Hex(SoftExp(std::numeric_limits<X>::infinity())), "7FFF8000000000000000");
-  EXPECT_EQ(Hex(SoftExp(-std::numeric_limits<X>::infinity())), "00000000000000000000");
+  EXPECT_EQ(HexOf(SoftExp(std::numeric_limits<X>::infinity())), "7FFF8000000000000000");
+  EXPECT_EQ(HexOf(SoftExp(-std::numeric_limits<X>::infinity())), "00000000000000000000");
   EXPECT_TRUE(IsNaN(SoftExp(std::numeric_limits<X>::quiet_NaN())));
 
   ClearSoftExtendedEvents();
@@ -158,7 +97,7 @@ void ExpectWithinOneUnitOfExpl(int count) {
   Arguments arguments(seed);
   int equal = 0;
   int differentTexts = 0;
-  const auto text = [](X v) { return ValueText(Compose(Decompose(v)), U'.'); };
+  const auto text = [](X v) { return ValueText(ExtendedOf(PatternOf(v)), U'.'); };
   for (int i = 0; i < count; ++i) {
     const X x = arguments.Next();
     const X software = SoftExp(x);
@@ -168,7 +107,7 @@ void ExpectWithinOneUnitOfExpl(int count) {
       continue;
     }
     if (IsInfinite(software) || IsInfinite(unit)) {
-      ADD_FAILURE() << "e^" << Hex(x) << ": software " << Hex(software) << ", unit " << Hex(unit);
+      ADD_FAILURE() << "e^" << HexOf(x) << ": software " << HexOf(software) << ", unit " << HexOf(unit);
       continue;
     }
     // Neighbours in the encoding differ by one in the 79-bit magnitude (ignoring the
@@ -178,7 +117,7 @@ void ExpectWithinOneUnitOfExpl(int count) {
     };
     if (text(software) != text(unit)) ++differentTexts;
     const unsigned __int128 a = magnitude(software), b = magnitude(unit);
-    EXPECT_LE(a > b ? a - b : b - a, 1u) << "e^" << Hex(x) << ": software " << Hex(software) << ", unit " << Hex(unit);
+    EXPECT_LE(a > b ? a - b : b - a, 1u) << "e^" << HexOf(x) << ": software " << HexOf(software) << ", unit " << HexOf(unit);
   }
   std::cout << equal << " of " << count << " results equal to the unit's expl; " << differentTexts
             << " value texts differ\n";

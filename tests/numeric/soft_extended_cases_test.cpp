@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cctype>
 #include <cfenv>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "extended_bits.h"
 #include "numeric/fp_setting.h"
-#include "soft_extended_bits.h"
 
 namespace {
 
@@ -83,26 +82,32 @@ const Case kCases[] = {
      "7FFFC000000000000800", E::kInvalid},
 };
 
+// Test names and failure reports name the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 std::uint64_t HexBits(const char* text) { return std::stoull(text, nullptr, 16); }
+X FromHex(const char* text) { return SoftExtendedOf(exact::PatternFromHex(text)); }
+// The second operand as an extended value; kFromDouble holds a double's bits there instead.
+X SecondOperand(const Case& c) { return c.b && c.op != Op::kFromDouble ? FromHex(c.b) : X{}; }
 
 // The result's hex text and the events raised, computed in software.
 std::pair<std::string, unsigned> InSoftware(const Case& c) {
   const X a = FromHex(c.a);
-  const X b = c.b ? FromHex(c.b) : X{};
+  const X b = SecondOperand(c);
   char text[24];
   ClearSoftExtendedEvents();
   switch (c.op) {
-    case Op::kAdd: return {Hex(a + b), SoftExtendedEvents()};
-    case Op::kSubtract: return {Hex(a - b), SoftExtendedEvents()};
-    case Op::kMultiply: return {Hex(a * b), SoftExtendedEvents()};
-    case Op::kDivide: return {Hex(a / b), SoftExtendedEvents()};
-    case Op::kRound: return {Hex(RoundToNearestInteger(a)), SoftExtendedEvents()};
+    case Op::kAdd: return {HexOf(a + b), SoftExtendedEvents()};
+    case Op::kSubtract: return {HexOf(a - b), SoftExtendedEvents()};
+    case Op::kMultiply: return {HexOf(a * b), SoftExtendedEvents()};
+    case Op::kDivide: return {HexOf(a / b), SoftExtendedEvents()};
+    case Op::kRound: return {HexOf(RoundToNearestInteger(a)), SoftExtendedEvents()};
     case Op::kToSingle: std::snprintf(text, sizeof text, "%08X", std::bit_cast<std::uint32_t>(static_cast<float>(a))); break;
     case Op::kToDouble:
       std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(static_cast<double>(a))));
       break;
     case Op::kToUint64: std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(static_cast<std::uint64_t>(a))); break;
-    case Op::kFromDouble: return {Hex(X(std::bit_cast<double>(HexBits(c.b)))), SoftExtendedEvents()};
+    case Op::kFromDouble: return {HexOf(X(std::bit_cast<double>(HexBits(c.b)))), SoftExtendedEvents()};
   }
   return {text, SoftExtendedEvents()};
 }
@@ -134,23 +139,23 @@ TEST_P(SoftExtendedCase, IsWhatTheUnitGives) {
   const Case& c = GetParam();
   ApplyFloatingPointSetting();
   const long double a = Opaque(ToX87(FromHex(c.a)));
-  const long double b = Opaque(c.b ? ToX87(FromHex(c.b)) : 0.0L);
+  const long double b = Opaque(ToX87(SecondOperand(c)));
   char text[24];
   std::string result;
   std::feclearexcept(FE_ALL_EXCEPT);
   switch (c.op) {
-    case Op::kAdd: result = Hex(FromX87(Opaque(a + b))); break;
-    case Op::kSubtract: result = Hex(FromX87(Opaque(a - b))); break;
-    case Op::kMultiply: result = Hex(FromX87(Opaque(a * b))); break;
-    case Op::kDivide: result = Hex(FromX87(Opaque(a / b))); break;
-    case Op::kRound: result = Hex(FromX87(Opaque(__builtin_rintl(a)))); break;
+    case Op::kAdd: result = HexOf(FromX87(Opaque(a + b))); break;
+    case Op::kSubtract: result = HexOf(FromX87(Opaque(a - b))); break;
+    case Op::kMultiply: result = HexOf(FromX87(Opaque(a * b))); break;
+    case Op::kDivide: result = HexOf(FromX87(Opaque(a / b))); break;
+    case Op::kRound: result = HexOf(FromX87(Opaque(__builtin_rintl(a)))); break;
     case Op::kToSingle: std::snprintf(text, sizeof text, "%08X", std::bit_cast<std::uint32_t>(Opaque(static_cast<float>(a)))); result = text; break;
     case Op::kToDouble:
       std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(Opaque(static_cast<double>(a)))));
       result = text;
       break;
     case Op::kToUint64: std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(Opaque(static_cast<std::uint64_t>(a)))); result = text; break;
-    case Op::kFromDouble: result = Hex(FromX87(Opaque(static_cast<long double>(Opaque(std::bit_cast<double>(HexBits(c.b))))))); break;
+    case Op::kFromDouble: result = HexOf(FromX87(Opaque(static_cast<long double>(Opaque(std::bit_cast<double>(HexBits(c.b))))))); break;
   }
   const unsigned events = UnitEvents();
   EXPECT_EQ(result, c.result);
@@ -170,12 +175,6 @@ TEST(SoftExtendedLayout, KeepsTheUnitsByteOrder) {
   EXPECT_EQ(signAndExponent, 0xC00D);
 }
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(KnownBits, SoftExtendedCase, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(KnownBits, SoftExtendedCase, testing::ValuesIn(kCases));
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <random>
 
 #include "numeric/fp_setting.h"
-#include "soft_extended_bits.h"
+#include "extended_bits.h"
 
 #ifdef EXPLORERS_HAVE_X87
 namespace {
@@ -33,7 +33,7 @@ struct Outcome {
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-  return out << Hex(X::FromBits(o.high, o.low)) << " events " << std::hex << o.events << std::dec;
+  return out << HexOf(X::FromBits(o.high, o.low)) << " events " << std::hex << o.events << std::dec;
 }
 
 Outcome Encode(X x, unsigned events) { return {x.SignAndExponent(), x.Significand(), events}; }
@@ -300,7 +300,7 @@ void ExpectAgreement(std::uint64_t total) {
       const Outcome unit = operation.unit(o);
       if (software == unit) continue;
       if (++reported <= 5) {
-        ADD_FAILURE() << operation.name << " with a = " << Hex(o.a) << ", b = " << Hex(o.b) << ":\n  software " << software
+        ADD_FAILURE() << operation.name << " with a = " << HexOf(o.a) << ", b = " << HexOf(o.b) << ":\n  software " << software
                       << "\n  x87 unit " << unit;
       }
     }

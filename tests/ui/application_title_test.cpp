@@ -7,6 +7,9 @@ struct TitleCase {
   const char* title;
 };
 
+// Test names and failure reports name the case, not its bytes.
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.path; }
+
 class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleTest, FileNameUpToFirstDotWithFollowingLettersLowered) {

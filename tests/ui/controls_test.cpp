@@ -44,9 +44,7 @@ class ControlsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(ControlsForm);
-    ControlsForm->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(WindowOf(*ControlsForm)));
+    QVERIFY(CreateAndShow(ControlsForm));
   }
 
   void memoLinesFollowTheText_data() {

@@ -9,6 +9,9 @@ struct SeparatorCase {
   char32_t separator;
 };
 
+// Test names and failure reports name the case, not its bytes.
+void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << "'" << c.decimalPoint << "'"; }
+
 class SeparatorFromLocaleTest : public testing::TestWithParam<SeparatorCase> {};
 
 TEST_P(SeparatorFromLocaleTest, OneCharacterOrElseFullStop) {

@@ -54,9 +54,7 @@ class ErrorReportTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(TestForm);
-    TestForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*TestForm)));
+    QVERIFY(CreateAndShow(TestForm));
   }
 
   // Each case starts as a user's next click would: after the last report, form active again.

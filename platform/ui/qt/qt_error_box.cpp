@@ -42,16 +42,39 @@ void ErrorReportBox::keyPressEvent(QKeyEvent* event) {
   QMessageBox::keyPressEvent(event);
 }
 
+namespace {
+
+// The box over `window`, made the first time and kept as the window's child from then on.
+// Qt's X11 backend keeps about 2 KB for every top-level window ever made, so a box made
+// anew for every report would grow the program by that much each time.
+ErrorReportBox& BoxOver(QWidget* window) {
+  if (!window) {  // no window active: over the first form
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+      if (dynamic_cast<ErrorReportBox*>(topLevel) || !topLevel->isVisible()) continue;
+      window = topLevel;
+      break;
+    }
+  }
+  if (auto* box = window ? window->findChild<ErrorReportBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+    return *box;
+  return *new ErrorReportBox(window);  // owned by its window; none only when no window is up
+}
+
+}  // namespace
+
 namespace window_system {
 
 void ShowErrorBox(const std::string& caption, const std::string& text, const std::string& message) {
-  const QPointer<QWidget> window = QApplication::activeWindow();
-  const QPointer<QWidget> focus = QApplication::focusWidget();
-  {
-    ErrorReportBox box(window);
-    box.Prepare(caption, text, message);
-    box.exec();  // application-modal: the other windows take no input meanwhile
-  }
+  // The window the user was in, and its focused control (the last box may still be the
+  // active window for a moment after it closed).
+  QWidget* active = QApplication::activeWindow();
+  if (auto* lastBox = dynamic_cast<ErrorReportBox*>(active)) active = lastBox->parentWidget();
+  const QPointer<QWidget> window = active;
+  const QPointer<QWidget> focus = active ? active->focusWidget() : QApplication::focusWidget();
+  ErrorReportBox& box = BoxOver(window);
+  box.Prepare(caption, text, message);
+  box.exec();  // application-modal: the other windows take no input meanwhile
+  if (!box.parentWidget()) delete &box;
   // Queued: the window system first settles the box's own deactivation, which would
   // otherwise undo an activation requested at once.
   QMetaObject::invokeMethod(
