@@ -53,10 +53,12 @@ Box AnswerBox(Program& program) {
   return seen;
 }
 
-// As the box shows a report: the quoted text set apart in a bidi isolate.
+// As the box shows a report: a quote with right-to-left text in it set apart in a bidi
+// isolate (left-to-right text throughout reads the same without).
 std::string Displayed(const std::string& message) {
   const std::size_t open = message.find('\''), close = message.rfind('\'');
-  if (open == std::string::npos || open == close) return message;
+  const bool rightToLeft = message.find("\u05D0") != std::string::npos;  // the one the cases use
+  if (open == std::string::npos || open == close || !rightToLeft) return message;
   return message.substr(0, open + 1) + "\u2068" + message.substr(open + 1, close - open - 1) + "\u2069" +
          message.substr(close);
 }
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Floating point division by zero."},
         SeriesCase{"100", "1.0e-9", "Button1", kUntouched, "Floating point overflow."},
         SeriesCase{"abc", "1.0e-9", "Button2", kUntouched, "'abc' is not a valid floating point value."},
-        SeriesCase{"1", "", "Button1", kUntouched, "'' is not a valid floating point value."}));
+        SeriesCase{"1", "", "Button1", kUntouched, "'' is not a valid floating point value."},
+        SeriesCase{"\u05D0 12", "1", "Button1", kUntouched, "'\u05D0 12' is not a valid floating point value."}));
 
 TEST(Quindle2, RunDoubleWithXOf100CompletesWith290Terms) {
   Program program("Quindle2");
