@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Redraws docs/screenshots/windows-*.png from the Windows programs under Wine on Xvfb (./run
-# windows-screenshots). Wine draws the window frames itself here (no window manager), in
+# windows-screenshots). With no window manager, Wine frames the windows itself; in
 # a prefix of its own so that the tests' prefix stays as it was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb' EXIT
 sleep 1
 DISPLAY=:77 wineboot --init >/dev/null 2>&1
-DISPLAY=:77 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+DISPLAY=:77 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 shoot :77 zelvar windows-zelvar.png
 shoot :77 quindle2 windows-quindle2.png
 shoot :77 quindle2-error windows-quindle2-error.png

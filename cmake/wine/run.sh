@@ -17,6 +17,9 @@ mkdir -p "$WINEPREFIX"
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init </dev/null >/dev/null 2>&1 9>&-
+    # No window manager runs on Xvfb: Wine frames the windows itself, and does not wait
+    # two seconds for one to acknowledge every window that is hidden.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
   fi
   # Its output away from the caller's pipes, which ctest reads until they close.
   wineserver -p30 </dev/null >/dev/null 2>&1 9>&- || true  # fails when one already runs
