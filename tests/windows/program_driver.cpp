@@ -270,9 +270,13 @@ std::string Program::MessageBoxText(HWND box) const {
   return Text(GetDlgItem(box, 0xFFFF));
 }
 
+// Input reaches the program through the system's queue a moment after it is sent; a sent
+// message returns once the program's thread is back in its loop, so once any handler the
+// input started has run.
 void Program::Settle() const {
   for (int i = 0; i < 3; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    WaitForInputIdle(process_.hProcess, 2000);
     DWORD_PTR result = 0;
     SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
   }

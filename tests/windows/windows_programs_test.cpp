@@ -80,19 +80,24 @@ void PrintTo(const TabCase& c, std::ostream* os) { *os << c.program; }
 
 class TabOrder : public testing::TestWithParam<TabCase> {};
 
+// The control that has the focus once (Shift+)Tab has moved it on.
+std::string FocusAfterTab(Program& program, bool shift = false) {
+  const HWND before = program.Focus();
+  program.Press(VK_TAB, false, shift);
+  driver::WaitFor([&] { return program.Focus() != before && program.Focus() != nullptr; },
+                  std::chrono::seconds(5));
+  return program.NameOf(program.Focus());
+}
+
 TEST_P(TabOrder, TabVisitsTheControlsInTheTablesOrderAndShiftTabGoesBack) {
   const TabCase& c = GetParam();
   Program program(c.program);
   std::vector<std::string> forward{program.NameOf(program.Focus())};
-  for (std::size_t i = 0; i < c.stops.size(); ++i) {
-    program.Press(VK_TAB);
-    forward.push_back(program.NameOf(program.Focus()));
-  }
+  for (std::size_t i = 0; i < c.stops.size(); ++i) forward.push_back(FocusAfterTab(program));
   std::vector<std::string> expected = c.stops;
   expected.push_back(c.stops.front());
   EXPECT_EQ(forward, expected);
-  program.Press(VK_TAB, false, true);
-  EXPECT_EQ(program.NameOf(program.Focus()), c.stops.back());
+  EXPECT_EQ(FocusAfterTab(program, true), c.stops.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(
