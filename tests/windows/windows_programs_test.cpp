@@ -152,6 +152,19 @@ INSTANTIATE_TEST_SUITE_P(Precisions, ZelvarRun,
                                          EpsilonCase{"double", 53, "2.22044604925031E-16"},
                                          EpsilonCase{"extended", 64, "1.0842021724855E-19"}));
 
+// The memo is an editor: Enter breaks the line there (and presses no button).
+TEST(Zelvar, TheMemoTakesTypingAndEnter) {
+  Program program("Zelvar");
+  const HWND memo = program.Control("Memo1");
+  program.Click(memo);
+  SendMessageW(memo, EM_SETSEL, 5, 5);  // after "Memo1", as the End key would put it
+  program.Type(L"x");
+  program.Press(VK_RETURN);
+  program.Type(L"y");
+  EXPECT_EQ(program.Text(memo), "Memo1x\ny");
+  EXPECT_EQ(program.NameOf(program.Focus()), "Memo1");
+}
+
 // ---- Quindle1 ------------------------------------------------------------------------
 
 TEST(Quindle1, RunSingleShowsWhereTheSumStalls) {
