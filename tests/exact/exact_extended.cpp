@@ -25,14 +25,6 @@ constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
 
 }  // namespace
 
-mpz_class Mpz(std::int64_t value) {
-  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  mpz_class result = static_cast<unsigned long>(magnitude >> 32);
-  result <<= 32;
-  result += static_cast<unsigned long>(magnitude & 0xFFFFFFFFu);
-  return value < 0 ? mpz_class(-result) : result;
-}
-
 Number Integer(const mpz_class& value) {
   Number x;
   x.negative = value < 0;

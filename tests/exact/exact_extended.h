@@ -34,9 +34,6 @@ struct Number {
 };
 
 Number Integer(const mpz_class& value);   // exact
-// A 64-bit integer as a GMP integer: gmpxx takes only long, which has 32 bits on some
-// targets (WebAssembly, Windows).
-mpz_class Mpz(std::int64_t value);
 Number Infinity(bool negative);
 Number PowerOfTwo(long exponent);         // exact
 mpq_class ToRational(const Number& x);   // finite x only

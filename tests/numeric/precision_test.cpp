@@ -11,8 +11,8 @@
 
 namespace {
 
-Extended Value(std::int64_t numerator, long denominator, long twoExponent, bool negative = false) {
-  return ToExtended(exact::Round(negative, exact::Mpz(numerator), denominator, twoExponent));
+Extended Value(const mpz_class& numerator, const mpz_class& denominator, long twoExponent, bool negative = false) {
+  return ToExtended(exact::Round(negative, numerator, denominator, twoExponent));
 }
 
 // Stores `v` as P, or "overflow" when Store refused it (and left the variable alone).
@@ -43,12 +43,12 @@ struct StoreCase {
 void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.what; }
 
 constexpr Extended kOverflow = std::numeric_limits<Extended>::quiet_NaN();
-const Extended kMaxSingle = Value((std::int64_t{1} << 24) - 1, 1, 104);
-const Extended kMaxDouble = Value((std::int64_t{1} << 53) - 1, 1, 971);
+const Extended kMaxSingle = Value((mpz_class(1) << 24) - 1, 1, 104);
+const Extended kMaxDouble = Value((mpz_class(1) << 53) - 1, 1, 971);
 // Half a unit above the largest finite value: the rounding boundary, where a tie goes
 // to the even 2^128 or 2^1024, which does not fit.
-const Extended kSingleBoundary = Value((std::int64_t{1} << 25) - 1, 1, 103);
-const Extended kDoubleBoundary = Value((std::int64_t{1} << 54) - 1, 1, 970);
+const Extended kSingleBoundary = Value((mpz_class(1) << 25) - 1, 1, 103);
+const Extended kDoubleBoundary = Value((mpz_class(1) << 54) - 1, 1, 970);
 
 class StoreRounding : public testing::TestWithParam<StoreCase> {};
 
@@ -63,11 +63,11 @@ TEST_P(StoreRounding, RoundsOnceToNearestEven) {
 INSTANTIATE_TEST_SUITE_P(
     Store, StoreRounding,
     testing::Values(
-        StoreCase{"1 + 2^-24, a single tie, down to even", Value((std::int64_t{1} << 24) + 1, 1, -24), 1, Value((std::int64_t{1} << 24) + 1, 1, -24)},
-        StoreCase{"1 + 3 * 2^-24, a single tie, up to even", Value((std::int64_t{1} << 24) + 3, 1, -24), Value((std::int64_t{1} << 22) + 1, 1, -22), Value((std::int64_t{1} << 24) + 3, 1, -24)},
-        StoreCase{"1 + 2^-53, a double tie, down", Value((std::int64_t{1} << 53) + 1, 1, -53), 1, 1},
-        StoreCase{"1 + 3 * 2^-53, a double tie, up", Value((std::int64_t{1} << 53) + 3, 1, -53), 1, Value((std::int64_t{1} << 51) + 1, 1, -51)},
-        StoreCase{"just above a double tie", Value((std::int64_t{1} << 62) + 513, 1, -62), 1, Value((std::int64_t{1} << 52) + 1, 1, -52)},
+        StoreCase{"1 + 2^-24, a single tie, down to even", Value((mpz_class(1) << 24) + 1, 1, -24), 1, Value((mpz_class(1) << 24) + 1, 1, -24)},
+        StoreCase{"1 + 3 * 2^-24, a single tie, up to even", Value((mpz_class(1) << 24) + 3, 1, -24), Value((mpz_class(1) << 22) + 1, 1, -22), Value((mpz_class(1) << 24) + 3, 1, -24)},
+        StoreCase{"1 + 2^-53, a double tie, down", Value((mpz_class(1) << 53) + 1, 1, -53), 1, 1},
+        StoreCase{"1 + 3 * 2^-53, a double tie, up", Value((mpz_class(1) << 53) + 3, 1, -53), 1, Value((mpz_class(1) << 51) + 1, 1, -51)},
+        StoreCase{"just above a double tie", Value((mpz_class(1) << 62) + 513, 1, -62), 1, Value((mpz_class(1) << 52) + 1, 1, -52)},
         StoreCase{"2^-150, a tie with zero", Value(1, 1, -150), 0, Value(1, 1, -150)},
         StoreCase{"3 * 2^-150, a subnormal tie, up", Value(3, 1, -150), Value(1, 1, -148), Value(3, 1, -150)},
         StoreCase{"2^-1075, a tie with zero", Value(1, 1, -1075), 0, 0},

@@ -84,7 +84,9 @@ TEST(SoftExp, HandlesTheEdgesOfItsDomain) {
   EXPECT_NE(subnormal.Significand(), 0u);
 }
 
-#ifdef EXPLORERS_HAVE_X87
+// Only against glibc's expl: mingw-w64's, on Windows, flushes subnormal results to zero
+// and is off by more than one unit now and then, so it is no yardstick.
+#if defined(EXPLORERS_HAVE_X87) && defined(__GLIBC__)
 // glibc's expl works on the unit with extra precision and is within about one unit of
 // the exact value; SoftExp should then be within one unit of it, mostly equal. Where they
 // differ, the 15 digits shown still agree unless the unit lies on a rounding boundary of

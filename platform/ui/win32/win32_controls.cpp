@@ -1,0 +1,210 @@
+// The controls on Win32: each kind is one of user32's standard controls, a child of the
+// form's window in the form's font.
+#include "win32_native.h"  // windows.h, before the other Win32 headers
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "win32_font.h"
+#include "win32_radio_group.h"
+#include "win32_text.h"
+
+namespace {
+
+using window_system::ControlKind;
+
+// The control's name, for tests and tools that look for it from outside the process.
+constexpr wchar_t kNameProperty[] = L"ControlName";
+
+struct ControlClass {
+  const wchar_t* className;
+  DWORD style;
+  DWORD exStyle;
+};
+
+// WS_GROUP on every control: each is a group of its own, so the arrow keys move only
+// within the radio group's buttons. Edits have no length limit (EM_SETLIMITTEXT 0 below).
+ControlClass ClassOf(ControlKind kind) {
+  constexpr DWORD common = WS_CHILD | WS_VISIBLE | WS_GROUP;
+  switch (kind) {
+    case ControlKind::Button: return {L"BUTTON", common | WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::Edit:
+      return {L"EDIT", common | WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
+    case ControlKind::Label: return {L"STATIC", common | SS_LEFT | SS_NOPREFIX, 0};
+    // Word wrap (no ES_AUTOHSCROLL) and no scroll bars; the text scrolls with the caret.
+    case ControlKind::Memo:
+      return {L"EDIT", common | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::RadioGroup: return {L"BUTTON", common | BS_GROUPBOX, 0};
+  }
+  return {L"STATIC", common, 0};
+}
+
+// The longest text an edit takes from the clipboard, in UTF-16 units: far more than any
+// number, and as much as Wine's edit control handles without stalling the window (its
+// work grows with the square of the line's length: a megabyte would take it an hour).
+// Typing has no limit.
+constexpr std::size_t kLongestPaste = 32767;
+
+std::size_t ClipboardTextLength(HWND owner) {
+  std::size_t length = 0;
+  if (!OpenClipboard(owner)) return 0;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      const std::size_t capacity = GlobalSize(data) / sizeof(wchar_t);
+      while (length < capacity && text[length]) ++length;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return length;
+}
+
+// Edits and the memo: a paste too long to handle is refused with the warning sound; in
+// the memo Tab moves on to the next control, as in every other edit, and Enter breaks
+// the line.
+LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR, DWORD_PTR) {
+  if (message == WM_PASTE && ClipboardTextLength(hwnd) > kLongestPaste) {
+    MessageBeep(MB_ICONWARNING);
+    return 0;
+  }
+  if (message == WM_GETDLGCODE && (GetWindowLongW(hwnd, GWL_STYLE) & ES_MULTILINE)) {
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    const LRESULT code = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+      return code & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    return code;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+// A label is as wide as its caption at least.
+void FitLabel(HWND label) {
+  const std::wstring text = win32::WindowText(label);
+  HDC dc = GetDC(label);
+  const HGDIOBJ old = SelectObject(dc, win32::FormFont());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  RECT bounds{};
+  GetWindowRect(label, &bounds);
+  const LONG width = bounds.right - bounds.left;
+  if (extent.cx > width)
+    SetWindowPos(label, nullptr, 0, 0, extent.cx, bounds.bottom - bounds.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
+// order Tab follows.
+void PlaceAfter(HWND hwnd, HWND above) {
+  SetWindowPos(hwnd, above ? above : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+}  // namespace
+
+namespace window_system {
+
+void NativeControlDeleter::operator()(NativeControl* control) const {
+  if (control->window && IsWindow(control->window->hwnd)) {
+    for (HWND button : control->radioButtons) DestroyWindow(button);
+    if (IsWindow(control->hwnd)) {
+      if (ATOM name = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropW(control->hwnd, kNameProperty))))
+        GlobalDeleteAtom(name);
+      DestroyWindow(control->hwnd);
+    }
+  }
+  delete control;
+}
+
+NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
+                               std::function<void()> clicked) {
+  NativeControlPtr control(new NativeControl{});
+  control->kind = kind;
+  control->window = &window;
+  control->clicked = std::move(clicked);
+  const ControlClass controlClass = ClassOf(kind);
+  control->hwnd = CreateWindowExW(controlClass.exStyle, controlClass.className, L"", controlClass.style,
+                                  0, 0, 0, 0, window.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
+  SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+  if (kind == ControlKind::Edit || kind == ControlKind::Memo) {
+    SendMessageW(control->hwnd, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(control->hwnd, EditSubclassProc, 0, 0);
+  }
+  SetPropW(control->hwnd, kNameProperty,
+           reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GlobalAddAtomW(win32::Wide(name).c_str()))));
+  return control;
+}
+
+void SetBounds(NativeControl& control, Bounds bounds) {
+  SetWindowPos(control.hwnd, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  if (control.kind == ControlKind::RadioGroup) ArrangeRadioButtons(control);
+}
+
+Bounds GetBounds(const NativeControl& control) {
+  RECT r{};
+  GetWindowRect(control.hwnd, &r);
+  MapWindowPoints(HWND_DESKTOP, GetParent(control.hwnd), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void SetText(NativeControl& control, const std::string& text) {
+  const std::wstring wide = win32::Wide(text);
+  SetWindowTextW(control.hwnd, control.kind == ControlKind::Memo ? win32::WithCrLf(wide).c_str() : wide.c_str());
+  if (control.kind == ControlKind::Label) FitLabel(control.hwnd);
+}
+
+std::string GetText(const NativeControl& control) {
+  const std::wstring text = win32::WindowText(control.hwnd);
+  return win32::Utf8(control.kind == ControlKind::Memo ? win32::WithoutCr(text) : text);
+}
+
+// As if typed at the end: the caret goes there and the view follows it, so the last line
+// is in sight after a run.
+void AppendText(NativeControl& memo, const std::string& text) {
+  const LRESULT end = GetWindowTextLengthW(memo.hwnd);
+  SendMessageW(memo.hwnd, EM_SETSEL, end, end);
+  const std::wstring addition = win32::WithCrLf(win32::Wide(text));
+  SendMessageW(memo.hwnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(addition.c_str()));
+  SendMessageW(memo.hwnd, EM_SCROLLCARET, 0, 0);
+}
+
+void SetLabelTarget(NativeControl& label, NativeControl* target) { label.labelTarget = target; }
+
+// Tab follows the z-order of the form's children: the stops first, in order (a radio group's
+// buttons together), then each label just above the control it names, where screen
+// readers look for an edit's name.
+void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order) {
+  HWND previous = nullptr;
+  for (NativeControl* control : order) {
+    const std::vector<HWND> stops = control->kind == ControlKind::RadioGroup
+                                        ? control->radioButtons
+                                        : std::vector<HWND>{control->hwnd};
+    for (HWND stop : stops) {
+      PlaceAfter(stop, previous);
+      previous = stop;
+    }
+  }
+  std::vector<NativeControl*> labels;
+  for (HWND child = GetWindow(window.hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+    if (control && control->hwnd == child && control->labelTarget) labels.push_back(control);
+  }
+  for (NativeControl* label : labels) {
+    const HWND above = GetWindow(label->labelTarget->hwnd, GW_HWNDPREV);
+    if (above != label->hwnd) PlaceAfter(label->hwnd, above);
+  }
+  if (!order.empty()) {
+    const NativeControl& first = *order.front();
+    window.focus = first.kind == ControlKind::RadioGroup && !first.radioButtons.empty()
+                       ? first.radioButtons.front()
+                       : first.hwnd;
+  }
+}
+
+}  // namespace window_system

@@ -1,0 +1,38 @@
+#pragma once
+// What the Win32 backend keeps for a window and for a control. Only the backend looks in
+// here.
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "ui/window_system.h"
+
+struct NativeWindow {
+  HWND hwnd = nullptr;
+  window_system::WindowEvents events;
+  HWND focus = nullptr;  // the focused control, given back when the window is active again
+};
+
+struct NativeControl {
+  window_system::ControlKind kind;
+  NativeWindow* window = nullptr;
+  HWND hwnd = nullptr;  // the control; for a radio group its group box
+  std::function<void()> clicked;
+  std::vector<HWND> radioButtons;  // radio groups: one per item, in order
+  NativeControl* labelTarget = nullptr;  // labels: the control they name
+};
+
+namespace win32 {
+
+// The hidden application window that owns the taskbar button; it owns the forms.
+HWND ApplicationWindow();
+// The first form created, which the taskbar button's clicks and Close go to.
+HWND MainFormWindow();
+void SetMainFormWindow(HWND form);
+// The window classes' and the application window's icon: resource 1 of the program.
+HICON MainIcon(int size);
+// True for the top-level window of a form (for the message loop's dialog keys).
+bool IsFormWindow(HWND hwnd);
+
+}  // namespace win32

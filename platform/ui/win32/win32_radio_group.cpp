@@ -1,0 +1,62 @@
+// Radio groups on Win32: a group box with one auto radio button per item, siblings of the
+// box on the form (so that the dialog keys reach them), lying inside its frame.
+#include "win32_radio_group.h"
+
+#include <algorithm>
+
+#include "win32_font.h"
+#include "win32_text.h"
+
+namespace {
+constexpr int kIndent = 8;        // from the frame's left edge to the button's circle
+constexpr int kCaptionHeight = 15; // the caption's text height (13) and the gap below it
+constexpr int kBottomFrame = 4;   // the frame line and the gap above it
+}  // namespace
+
+void ArrangeRadioButtons(NativeControl& group) {
+  if (group.radioButtons.empty()) return;
+  RECT box{};
+  GetWindowRect(group.hwnd, &box);
+  MapWindowPoints(HWND_DESKTOP, GetParent(group.hwnd), reinterpret_cast<POINT*>(&box), 2);
+  const int count = static_cast<int>(group.radioButtons.size());
+  const int rowHeight = std::max(1, static_cast<int>(box.bottom - box.top - kCaptionHeight - kBottomFrame) / count);
+  for (int i = 0; i < count; ++i)
+    SetWindowPos(group.radioButtons[static_cast<std::size_t>(i)], nullptr, box.left + kIndent,
+                 box.top + kCaptionHeight + i * rowHeight, box.right - box.left - 2 * kIndent, rowHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+namespace window_system {
+
+// The first button starts the group and is its Tab stop; Tab lands on the checked one.
+void SetItems(NativeControl& group, const std::vector<std::string>& items) {
+  for (HWND button : group.radioButtons) DestroyWindow(button);
+  group.radioButtons.clear();
+  for (const std::string& item : items) {
+    const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON |
+                        (group.radioButtons.empty() ? WS_GROUP | WS_TABSTOP : 0);
+    HWND button = CreateWindowExW(0, L"BUTTON", win32::Wide(item).c_str(), style, 0, 0, 0, 0,
+                                  GetParent(group.hwnd), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&group));
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+    // Just after the box and each other in the z-order, as in a dialog: one group.
+    SetWindowPos(button, group.radioButtons.empty() ? group.hwnd : group.radioButtons.back(), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    group.radioButtons.push_back(button);
+  }
+  ArrangeRadioButtons(group);
+}
+
+int CheckedItem(const NativeControl& group) {
+  for (std::size_t i = 0; i < group.radioButtons.size(); ++i)
+    if (SendMessageW(group.radioButtons[i], BM_GETCHECK, 0, 0) == BST_CHECKED) return static_cast<int>(i);
+  return -1;
+}
+
+void CheckItem(NativeControl& group, int index) {
+  for (std::size_t i = 0; i < group.radioButtons.size(); ++i)
+    SendMessageW(group.radioButtons[i], BM_SETCHECK,
+                 static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+}  // namespace window_system

@@ -1,0 +1,186 @@
+// A form's window on Win32: a top-level window owned by the application window, so that
+// it has no taskbar button of its own.
+#include <algorithm>
+
+#include "win32_font.h"
+#include "win32_native.h"
+#include "win32_text.h"
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"FloatingPointExplorerForm";
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW;  // not clipping children: a group box leaves its inside to the form
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
+
+NativeWindow* WindowOf(HWND hwnd) {
+  return reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+NativeControl* ControlOf(HWND hwnd) {
+  return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+// Handlers run from here; the layer catches their errors, and nothing else may unwind
+// through user32 either.
+template <class Function>
+void Safely(Function&& function) {
+  try {
+    function();
+  } catch (...) {
+  }
+}
+
+void Clicked(HWND child) {
+  NativeControl* control = ControlOf(child);
+  if (control && control->kind == window_system::ControlKind::Button && control->clicked)
+    Safely(control->clicked);
+}
+
+LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  NativeWindow* window = WindowOf(hwnd);
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED && lParam) Clicked(reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_SIZE:
+      if (window && window->events.Resized && wParam != SIZE_MINIMIZED) Safely(window->events.Resized);
+      return 0;
+    case WM_ACTIVATE:
+      // As dialogs do: the focused control is remembered while another window is active.
+      if (!window) break;
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(hwnd, focus)) window->focus = focus;
+      } else if (!HIWORD(wParam) && window->focus && IsWindow(window->focus)) {
+        SetFocus(window->focus);
+        return 0;
+      }
+      break;
+    case WM_SYSCOMMAND:
+      // The application minimises as a whole, through its one taskbar button.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && win32::ApplicationWindow()) {
+        ShowWindow(win32::ApplicationWindow(), SW_MINIMIZE);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      ShowWindow(hwnd, SW_HIDE);
+      if (window && window->events.Closed) Safely(window->events.Closed);
+      return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void RegisterFormClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = FormWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = win32::MainIcon(GetSystemMetrics(SM_CXICON));
+    windowClass.hIconSm = win32::MainIcon(GetSystemMetrics(SM_CXSMICON));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // clBtnFace
+    windowClass.lpszClassName = kFormClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+// The work area of the monitor that holds most of `frame`.
+RECT WorkAreaFor(const RECT& frame) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+// The window keeps its position where it fits; otherwise it moves just enough to lie
+// within the work area (its top-left corner first, when it is too big).
+void KeepInWorkArea(HWND hwnd) {
+  RECT frame{};
+  GetWindowRect(hwnd, &frame);
+  const RECT area = WorkAreaFor(frame);
+  const LONG width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const LONG left = std::max(area.left, std::min(frame.left, area.right - width));
+  const LONG top = std::max(area.top, std::min(frame.top, area.bottom - height));
+  if (left != frame.left || top != frame.top)
+    SetWindowPos(hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+namespace win32 {
+
+bool IsFormWindow(HWND hwnd) {
+  wchar_t name[64] = {};
+  return GetClassNameW(hwnd, name, 64) && lstrcmpW(name, kFormClass) == 0;
+}
+
+}  // namespace win32
+
+namespace window_system {
+
+void NativeWindowDeleter::operator()(NativeWindow* window) const {
+  if (window->hwnd && IsWindow(window->hwnd)) {
+    SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(window->hwnd);
+  }
+  if (win32::MainFormWindow() == window->hwnd) win32::SetMainFormWindow(nullptr);
+  delete window;
+}
+
+NativeWindowPtr CreateFormWindow(WindowEvents events) {
+  RegisterFormClass();
+  NativeWindowPtr window(new NativeWindow{});
+  window->events = std::move(events);
+  window->hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 win32::ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
+  SendMessageW(window->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+  if (!win32::MainFormWindow()) win32::SetMainFormWindow(window->hwnd);
+  return window;
+}
+
+void SetWindowCaption(NativeWindow& window, const std::string& caption) {
+  SetWindowTextW(window.hwnd, win32::Wide(caption).c_str());
+}
+
+void PlaceWindow(NativeWindow& window, int left, int top, int clientWidth, int clientHeight) {
+  RECT frame{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
+  SetWindowPos(window.hwnd, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepInWorkArea(window.hwnd);
+}
+
+int ClientWidth(const NativeWindow& window) {
+  RECT client{};
+  GetClientRect(window.hwnd, &client);
+  return client.right;
+}
+
+int ClientHeight(const NativeWindow& window) {
+  RECT client{};
+  GetClientRect(window.hwnd, &client);
+  return client.bottom;
+}
+
+// Maximised or minimised when the program was started so (a shortcut's "Run" setting).
+void ShowWindow(NativeWindow& window) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  const WORD requested = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+  const bool maximised = requested == SW_SHOWMAXIMIZED;
+  const bool minimised = requested == SW_SHOWMINIMIZED || requested == SW_MINIMIZE ||
+                         requested == SW_SHOWMINNOACTIVE;
+  ::ShowWindow(window.hwnd, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  if (minimised && win32::ApplicationWindow()) ::ShowWindow(win32::ApplicationWindow(), SW_MINIMIZE);
+  SetForegroundWindow(window.hwnd);
+}
+
+void CloseWindow(NativeWindow& window) { SendMessageW(window.hwnd, WM_CLOSE, 0, 0); }
+
+}  // namespace window_system

@@ -1,0 +1,15 @@
+# cmake -DOBJDUMP=<objdump> -DPROGRAMS=<a.exe;...> -P check_dll_imports.cmake
+# Fails when a program imports a DLL that a bare Windows 10 or 11 does not have.
+cmake_policy(VERSION 3.25)
+set(windows_own KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll)
+foreach(program IN LISTS PROGRAMS)
+  execute_process(COMMAND ${OBJDUMP} -p ${program} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+  foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    if(NOT dll IN_LIST windows_own)
+      message(SEND_ERROR "${program} imports ${dll}, which Windows does not bring")
+    endif()
+  endforeach()
+  message(STATUS "${program}: ${imports}")
+endforeach()

@@ -1,0 +1,71 @@
+#pragma once
+// Drives a Windows program from outside, as a user would: it starts the program, finds its
+// form and controls, clicks with the mouse, types and presses keys through the system's
+// input queue, and reads what the windows show. Runs as a program of its own beside the
+// one under test (under Wine on Xvfb in the tests).
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace driver {
+
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
+
+// The regional settings' decimal separator for the user, as Control Panel sets it, with
+// the announcement Windows broadcasts after such a change.
+void SetDecimalSeparator(const std::wstring& separator);
+
+std::wstring ClipboardText();
+void SetClipboardText(const std::wstring& text);
+
+// Waits until `condition` holds; false when `timeout` passes first.
+bool WaitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+class Program {
+ public:
+  // Starts <folder>\<name>.exe and waits for its form (window class of the Win32 backend).
+  explicit Program(const std::string& name);
+  ~Program();  // closes the form (if still open) and ends the process
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  HWND Form() const { return form_; }
+  // The visible, unowned window that owns the form: the one with the taskbar button.
+  HWND ApplicationWindow() const;
+  HWND Control(const std::string& name) const;  // by the name the program gave it
+  std::string NameOf(HWND control) const;       // "" for none of the form's controls
+
+  std::string Text(HWND window) const;  // WM_GETTEXT, lines joined with "\n"
+  std::string Text(const std::string& control) const { return Text(Control(control)); }
+  HWND Focus() const;  // the control with the keyboard focus in the program
+
+  // The mouse: a click in the middle of the control (for a radio group, on an item).
+  void Click(HWND control);
+  void Click(const std::string& control) { Click(Control(control)); }
+  // The keyboard: a key with modifiers held, or text typed character by character.
+  void Press(WORD key, bool control = false, bool shift = false);
+  void Type(const std::wstring& text);
+  // Click into an edit, select its whole text and type `text` over it.
+  void TypeInto(const std::string& edit, const std::string& text);
+
+  // The program's message box, if one is up.
+  HWND MessageBox() const;
+  std::string MessageBoxText(HWND box) const;
+
+  // Waits until the program has handled all input sent so far.
+  void Settle() const;
+  // Closes the form as the close box does; the program's exit code.
+  DWORD Close();
+
+ private:
+  PROCESS_INFORMATION process_{};
+  HWND form_ = nullptr;
+  std::map<std::string, HWND> controls_;
+};
+
+}  // namespace driver

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Redraws docs/screenshots/windows-*.png from the Windows programs under Wine on Xvfb (./run
+# windows-screenshots). With no window manager, Wine frames the windows itself; in
+# a prefix of its own so that the tests' prefix stays as it was.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/windows
+export WINEPREFIX="$PWD/$build/screenshot-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+out=docs/screenshots
+
+shoot() {  # shoot POSE FILE
+  local display=$1 pose=$2 file=$3 line
+  DISPLAY=$display wine "$build/bin/windows_screenshot_poser.exe" "$pose" | while read -r line; do
+    line=${line%$'\r'}  # a Windows program's line ends in CR LF
+    case "$line" in
+      RECT*)
+        read -r _ left top width height <<<"$line"
+        xwd -root -display "$display" -silent | xwdtopnm 2>/dev/null |
+          pnmcut -left "$left" -top "$top" -width "$width" -height "$height" | pnmtopng >"$out/$file"
+        echo "$out/$file" ;;
+    esac
+  done
+}
+
+Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb' EXIT
+sleep 1
+DISPLAY=:77 wineboot --init >/dev/null 2>&1
+DISPLAY=:77 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+shoot :77 zelvar windows-zelvar.png
+shoot :77 quindle2 windows-quindle2.png
+shoot :77 quindle2-error windows-quindle2-error.png
+shoot :77 quindle1 windows-quindle1.png
