@@ -17,6 +17,6 @@ HarmonicResult SumHarmonicToStall() {
     prev = sum;
     sum = SingleSumInRange(sum, term);
     n = SingleSumInRange(n, 1);
-  } while (prev != sum);  // exact, as between the widened values; true when unordered
+  } while (prev < sum || prev > sum);  // differs: exact, and false when unordered
   return HarmonicResult{Widen(n), Widen(sum)};
 }
