@@ -3,7 +3,6 @@
 // controls, to drive and inspect them as a user would.
 #include <QRadioButton>
 #include <QWidget>
-#include <vector>
 
 #include "qt_native.h"
 #include "ui/control.h"
@@ -16,13 +15,4 @@ inline QWidget* WindowOf(const TForm& form) { return form.Native().widget; }
 inline QRadioButton* RadioButtonOf(const TControl& group, int index) {
   const QButtonGroup* buttons = group.Native().radioButtons;
   return buttons ? static_cast<QRadioButton*>(buttons->button(index)) : nullptr;
-}
-
-// The widgets the Tab key stops at for a control, in order (a radio group has one per item).
-inline std::vector<QWidget*> TabStopsOf(const TControl& control) {
-  const NativeControl& native = control.Native();
-  if (!native.radioButtons) return {native.widget};
-  std::vector<QWidget*> stops;
-  for (QAbstractButton* button : native.radioButtons->buttons()) stops.push_back(button);
-  return stops;
 }
