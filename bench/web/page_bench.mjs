@@ -2,7 +2,7 @@
 // by a test).
 //   node bench/web/page_bench.mjs <site dir> [<desktop harmonic run in ms>]
 // 1. Navigation to the painted, ready window, against a static copy of the same page's
-//    window (the same markup and style, no script, no WebAssembly).
+//    window (the same markup and style, no script, no WebAssembly, not even downloaded).
 // 2. The harmonic run inside the Quindle1 page (one click, synchronous), against the x87
 //    desktop run's time when given.
 // 3. Each program's .wasm plus .js in bytes, uncompressed.
@@ -41,14 +41,15 @@ async function timeToPainted(browser, url) {
   return ms;
 }
 
-// A static page with the window exactly as the program drew it, scripts removed.
+// A static page with the window exactly as the program drew it, scripts removed, and the
+// preload of the WebAssembly with them: a page without it does not download it.
 async function staticCopies(browser, siteUrl, into) {
   for (const id of PROGRAMS) {
     const page = await browser.newPage();
     await page.goto(`${siteUrl}${id}.html`);
     await page.waitForSelector('section.form-window:not([hidden])');
     const html = await page.evaluate(() => {
-      document.querySelectorAll('script').forEach((s) => s.remove());
+      document.querySelectorAll('script, link[rel=preload]').forEach((s) => s.remove());
       return `<!doctype html>\n${document.documentElement.outerHTML}`;
     });
     await writeFile(join(into, `${id}-static.html`), html);

@@ -1,17 +1,24 @@
 #include "decimal_separator.h"
 
+#include <optional>
+
 #include "numeric/utf8.h"
 #include "window_system.h"
 
 namespace {
 
-char32_t separator = U'.';
+// Read when first needed: only a handler reads or shows a number, and in the browser the
+// first read loads the number formats, which would hold up the window's first paint.
+std::optional<char32_t> separator;
 
-void ReadLocaleSeparator() { separator = SeparatorFromLocaleText(window_system::LocaleDecimalPoint()); }
+void ForgetLocaleSeparator() { separator.reset(); }
 
 }  // namespace
 
-char32_t DecimalSeparator() { return separator; }
+char32_t DecimalSeparator() {
+  if (!separator) separator = SeparatorFromLocaleText(window_system::LocaleDecimalPoint());
+  return *separator;
+}
 
 char32_t SeparatorFromLocaleText(const std::string& decimalPoint) {
   if (decimalPoint.empty()) return U'.';
@@ -20,6 +27,6 @@ char32_t SeparatorFromLocaleText(const std::string& decimalPoint) {
 }
 
 void FollowLocaleDecimalSeparator() {
-  window_system::WatchLocaleChanges(ReadLocaleSeparator);
-  ReadLocaleSeparator();
+  window_system::WatchLocaleChanges(ForgetLocaleSeparator);
+  ForgetLocaleSeparator();
 }

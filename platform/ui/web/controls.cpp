@@ -68,14 +68,14 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   return control;
 }
 
+// The whole inline style in one write: a control has no other.
 void SetBounds(NativeControl& control, Bounds bounds) {
   control.bounds = bounds;
-  val style = control.element["style"];
-  style.set("left", web::Px(bounds.Left));
-  style.set("top", web::Px(bounds.Top));
-  style.set("height", web::Px(bounds.Height));
+  std::string style = "left:" + web::Px(bounds.Left) + ";top:" + web::Px(bounds.Top) +
+                      ";height:" + web::Px(bounds.Height);
   // A label is as wide as its caption.
-  if (control.kind != ControlKind::Label) style.set("width", web::Px(bounds.Width));
+  if (control.kind != ControlKind::Label) style += ";width:" + web::Px(bounds.Width);
+  control.element["style"].set("cssText", style);
 }
 
 Bounds GetBounds(const NativeControl& control) {

@@ -4,7 +4,10 @@ using emscripten::val;
 
 namespace web {
 
-val Document() { return val::global("document"); }
+val Document() {
+  static const val document = val::global("document");
+  return document;
+}
 
 val CreateElement(const std::string& tag, const std::string& className) {
   val element = Document().call<val>("createElement", tag);
