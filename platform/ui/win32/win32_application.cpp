@@ -81,6 +81,19 @@ HICON MainIcon(int size) {
                                        size, size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = MainIcon(GetSystemMetrics(SM_CXICON));
+  windowClass.hIconSm = MainIcon(GetSystemMetrics(SM_CXSMICON));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  RegisterClassExW(&windowClass);
+}
+
 }  // namespace win32
 
 namespace window_system {
@@ -91,15 +104,7 @@ std::string Start(int& argc, char** argv) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = ApplicationWindowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hIcon = win32::MainIcon(GetSystemMetrics(SM_CXICON));
-  windowClass.hIconSm = win32::MainIcon(GetSystemMetrics(SM_CXSMICON));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kApplicationClass;
-  RegisterClassExW(&windowClass);
+  win32::RegisterWindowClass(kApplicationClass, ApplicationWindowProc, nullptr);
 
   // Zero size in the middle of the work area: nothing of it is seen but its taskbar button.
   RECT work{};

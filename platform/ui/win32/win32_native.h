@@ -32,6 +32,9 @@ HWND MainFormWindow();
 void SetMainFormWindow(HWND form);
 // The window classes' and the application window's icon: resource 1 of the program.
 HICON MainIcon(int size);
+// Registers a window class of this program: its procedure, its main icon, the arrow
+// cursor and `background` (null where the window paints nothing).
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background);
 // True for the top-level window of a form (for the message loop's dialog keys).
 bool IsFormWindow(HWND hwnd);
 

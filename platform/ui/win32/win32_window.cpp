@@ -73,16 +73,9 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 void RegisterFormClass() {
   static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = FormWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = win32::MainIcon(GetSystemMetrics(SM_CXICON));
-    windowClass.hIconSm = win32::MainIcon(GetSystemMetrics(SM_CXSMICON));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);  // clBtnFace
-    windowClass.lpszClassName = kFormClass;
-    return RegisterClassExW(&windowClass) != 0;
+    win32::RegisterWindowClass(kFormClass, FormWindowProc,
+                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));  // clBtnFace
+    return true;
   }();
   (void)registered;
 }
