@@ -1,7 +1,11 @@
 # `cpack` in the build folder (./run package) makes a Debian package of what
-# cmake --install puts under /usr: the three programs, their launchers and their icons.
+# cmake --install puts under /usr: the three programs, their launchers and their icons,
+# and the copyright file in Debian's machine-readable format where Debian keeps it.
+include(GNUInstallDirs)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME floating-point-explorers)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 set(CPACK_PACKAGE_CONTACT "Seed 8a1a3c53 maintainers <maintainers@users.noreply.c-seed-8a1a3c53.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programs that show how binary floating-point arithmetic rounds")
 set(CPACK_PACKAGE_DESCRIPTION

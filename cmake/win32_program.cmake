@@ -40,4 +40,9 @@ function(explorers_present_program program id generic_name comment)
     WIN32_EXECUTABLE ON
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   target_link_options(${program} PRIVATE -s)  # the shipped .exe carries no debug information
+
+  # For the zip and the installer (cmake/WindowsPackaging.cmake).
+  set_property(GLOBAL APPEND PROPERTY EXPLORERS_WINDOWS_PROGRAMS ${program})
+  set_property(GLOBAL APPEND PROPERTY EXPLORERS_WINDOWS_COMMENTS "${comment}")
+  set_property(GLOBAL APPEND PROPERTY EXPLORERS_WINDOWS_ICONS ${dir}/${id}.ico)
 endfunction()

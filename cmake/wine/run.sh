@@ -9,9 +9,10 @@ WINEPREFIX=$1
 shift
 export WINEPREFIX
 # Wine's own messages (a 64-bit-only Wine warns that wine32 is missing) would bury a
-# test's output; no .NET or browser engine is wanted, so Wine never offers to fetch one.
+# test's output; no .NET or browser engine is wanted, so Wine never offers to fetch one, and
+# the installer's shortcuts stay in the prefix (no menu entries made on the desktop).
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 mkdir -p "$WINEPREFIX"
 (
   flock 9
