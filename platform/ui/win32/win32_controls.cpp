@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "win32_default_button.h"
 #include "win32_font.h"
 #include "win32_radio_group.h"
 #include "win32_text.h"
@@ -135,6 +136,7 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
     SendMessageW(control->hwnd, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(control->hwnd, EditSubclassProc, 0, 0);
   }
+  if (kind == ControlKind::Button) win32::BecomeDefaultWhileFocused(control->hwnd);
   SetPropW(control->hwnd, kNameProperty,
            reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GlobalAddAtomW(win32::Wide(name).c_str()))));
   return control;
