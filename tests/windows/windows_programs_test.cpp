@@ -165,6 +165,35 @@ TEST(Zelvar, TheMemoTakesTypingAndEnter) {
   EXPECT_EQ(program.NameOf(program.Focus()), "Memo1");
 }
 
+// ---- Minimising ----------------------------------------------------------------------
+
+// The minimise box takes the whole program to its taskbar button: the form is hidden with
+// the application window, and restoring (a click on the button) shows it again, with the
+// focus back where it was.
+TEST(Minimise, HidesTheFormWithTheTaskbarButtonAndRestoreBringsBackItsFocus) {
+  Program program("Quindle2");
+  program.Click("EditEps");
+  const HWND application = program.ApplicationWindow();
+  ASSERT_NE(application, nullptr);
+  PostMessageW(program.Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  program.Settle();
+  EXPECT_TRUE(driver::WaitFor([&] { return IsIconic(application) && !IsWindowVisible(program.Form()); },
+                              std::chrono::seconds(5)))
+      << "iconic: " << IsIconic(application) << ", form visible: " << IsWindowVisible(program.Form());
+
+  PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  program.Settle();
+  EXPECT_TRUE(driver::WaitFor([&] { return !IsIconic(application) && IsWindowVisible(program.Form()); },
+                              std::chrono::seconds(5)));
+  EXPECT_TRUE(driver::WaitFor([&] { return program.NameOf(program.Focus()) == "EditEps"; },
+                              std::chrono::seconds(5)))
+      << "focus on " << program.NameOf(program.Focus());
+  RECT frame{};
+  GetWindowRect(program.Form(), &frame);
+  EXPECT_EQ(frame.left, 201) << "where it was";
+  EXPECT_EQ(frame.top, 173);
+}
+
 // ---- Quindle1 ------------------------------------------------------------------------
 
 TEST(Quindle1, RunSingleShowsWhereTheSumStalls) {

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "numeric/fp_setting.h"
+#include "win32_minimised.h"
 #include "win32_text.h"
 
 namespace {
@@ -41,6 +42,9 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, L
         return 0;
       }
       break;
+    case WM_SIZE:  // minimised or restored, by its taskbar button or by a form's minimise box
+      if (win32::FollowApplicationWindowSize(hwnd, wParam)) PostMessageW(hwnd, kActivateForm, 0, 0);
+      return 0;
     case WM_CLOSE:  // Close on the taskbar button closes the main form, which ends the program
       if (mainFormWindow) PostMessageW(mainFormWindow, WM_CLOSE, 0, 0);
       return 0;
