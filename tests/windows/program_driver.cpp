@@ -265,6 +265,10 @@ HWND Program::MessageBox() const {
   return TopLevelOf(process_.dwProcessId, L"#32770", IsVisible);
 }
 
+HWND Program::ShownWindow(const wchar_t* className) const {
+  return TopLevelOf(process_.dwProcessId, className, IsVisible);
+}
+
 std::string Program::MessageBoxText(HWND box) const {
   // The box's message is its static control 0xFFFF.
   return Text(GetDlgItem(box, 0xFFFF));

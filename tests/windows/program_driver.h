@@ -55,6 +55,8 @@ class Program {
 
   // The program's message box, if one is up.
   HWND MessageBox() const;
+  // A visible top-level window of the program of that window class (a tooltip's balloon).
+  HWND ShownWindow(const wchar_t* className) const;
   std::string MessageBoxText(HWND box) const;
 
   // Waits until the program has handled all input sent so far.

@@ -136,7 +136,8 @@ TEST_F(CommaLocale, Quindle2ReadsAndWritesTheComma) {
   EXPECT_EQ(program.MessageBox(), nullptr);
 }
 
-// A megabyte on the clipboard is refused at once and the window answers on; a long text
+// A megabyte on the clipboard is refused at once, the edit says why in a balloon, and the
+// window answers on; a long text
 // that is taken is reported in a box that fits on the screen, the quote shortened in its
 // middle, and Ctrl+C copies the whole message.
 TEST(Quindle2, AMegabyteOfPastedTextIsRefusedWithoutHanging) {
@@ -146,6 +147,17 @@ TEST(Quindle2, AMegabyteOfPastedTextIsRefusedWithoutHanging) {
   SendMessageW(program.Control("EditX"), EM_SETSEL, 0, -1);
   program.Press('V', true);
   EXPECT_EQ(program.Text("EditX"), "-9.5");
+  HWND balloon = nullptr;
+  EXPECT_TRUE(driver::WaitFor([&] { return (balloon = program.ShownWindow(L"tooltips_class32")) != nullptr; },
+                              std::chrono::seconds(5)));
+  if (balloon) {
+    EXPECT_EQ(program.Text(balloon),
+              "The text on the clipboard is 1,048,576 characters long. At most 32,767 can be pasted here.");
+    RECT tip{}, edit{};
+    GetWindowRect(balloon, &tip);
+    GetWindowRect(program.Control("EditX"), &edit);
+    EXPECT_TRUE(tip.left < edit.right && tip.right > edit.left) << "the balloon points at the edit";
+  }
   program.Click("Button1");
   EXPECT_EQ(program.Text("EditSum"), "2.13607945624972E-5") << "the window answers";
 }

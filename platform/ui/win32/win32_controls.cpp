@@ -8,6 +8,7 @@
 
 #include "win32_default_button.h"
 #include "win32_font.h"
+#include "win32_paste_refusal.h"
 #include "win32_radio_group.h"
 #include "win32_text.h"
 
@@ -62,14 +63,17 @@ std::size_t ClipboardTextLength(HWND owner) {
   return length;
 }
 
-// Edits and the memo: a paste too long to handle is refused with the warning sound; in
+// Edits and the memo: a paste too long to handle is refused, and the edit says why; in
 // the memo Tab moves on to the next control, as in every other edit, and Enter breaks
 // the line.
 LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                   UINT_PTR, DWORD_PTR) {
-  if (message == WM_PASTE && ClipboardTextLength(hwnd) > kLongestPaste) {
-    MessageBeep(MB_ICONWARNING);
-    return 0;
+  if (message == WM_PASTE) {
+    const std::size_t length = ClipboardTextLength(hwnd);
+    if (length > kLongestPaste) {
+      win32::ExplainRefusedPaste(hwnd, length, kLongestPaste);
+      return 0;
+    }
   }
   if (message == WM_GETDLGCODE && (GetWindowLongW(hwnd, GWL_STYLE) & ES_MULTILINE)) {
     const auto* key = reinterpret_cast<const MSG*>(lParam);
