@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "win32_default_button.h"
+#include "win32_dpi.h"
 #include "win32_font.h"
 #include "win32_paste_refusal.h"
 #include "win32_radio_group.h"
@@ -85,21 +86,30 @@ LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-// A label is as wide as its caption at least.
-void FitLabel(HWND label) {
-  const std::wstring text = win32::WindowText(label);
-  HDC dc = GetDC(label);
-  const HGDIOBJ old = SelectObject(dc, win32::FormFont());
+LONG TextWidth(HWND hwnd, const std::wstring& text, HFONT font) {
+  HDC dc = GetDC(hwnd);
+  const HGDIOBJ old = SelectObject(dc, font);
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
-  ReleaseDC(label, dc);
+  ReleaseDC(hwnd, dc);
+  return extent.cx;
+}
+
+// A label is as wide as its caption at least: in the design, as wide as the text in the
+// design's font (so that it scales with the layout), and on screen no narrower than the
+// text in the font at the window's DPI, whose hinting may make it a pixel wider.
+void FitLabel(HWND label) {
+  auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(label, GWLP_USERDATA));
+  if (!control) return;
+  const std::wstring text = win32::WindowText(label);
+  const int dpi = win32::DpiOf(label);
+  control->design.Width = std::max<int>(control->design.Width, TextWidth(label, text, win32::FormFont(win32::kDesignDpi)));
+  const LONG width = std::max<LONG>(win32::Scaled(control->design.Width, dpi), TextWidth(label, text, win32::FormFont(dpi)));
   RECT bounds{};
   GetWindowRect(label, &bounds);
-  const LONG width = bounds.right - bounds.left;
-  if (extent.cx > width)
-    SetWindowPos(label, nullptr, 0, 0, extent.cx, bounds.bottom - bounds.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (width != bounds.right - bounds.left)
+    SetWindowPos(label, nullptr, 0, 0, width, bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
@@ -135,7 +145,8 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   control->hwnd = CreateWindowExW(controlClass.exStyle, controlClass.className, L"", controlClass.style,
                                   0, 0, 0, 0, window.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
-  SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+  SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(win32::DpiOf(window.hwnd))),
+               FALSE);
   if (kind == ControlKind::Edit || kind == ControlKind::Memo) {
     SendMessageW(control->hwnd, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(control->hwnd, EditSubclassProc, 0, 0);
@@ -146,18 +157,16 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   return control;
 }
 
+// The layer's bounds are the design's (96 DPI); the control gets them scaled to the window's.
 void SetBounds(NativeControl& control, Bounds bounds) {
-  SetWindowPos(control.hwnd, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  control.design = bounds;
+  const int dpi = win32::DpiOf(control.hwnd);
+  SetWindowPos(control.hwnd, nullptr, win32::Scaled(bounds.Left, dpi), win32::Scaled(bounds.Top, dpi),
+               win32::Scaled(bounds.Width, dpi), win32::Scaled(bounds.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
   if (control.kind == ControlKind::RadioGroup) ArrangeRadioButtons(control);
 }
 
-Bounds GetBounds(const NativeControl& control) {
-  RECT r{};
-  GetWindowRect(control.hwnd, &r);
-  MapWindowPoints(HWND_DESKTOP, GetParent(control.hwnd), reinterpret_cast<POINT*>(&r), 2);
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
+Bounds GetBounds(const NativeControl& control) { return control.design; }
 
 void SetText(NativeControl& control, const std::string& text) {
   const std::wstring wide = win32::Wide(text);

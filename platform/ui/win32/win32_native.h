@@ -18,6 +18,7 @@ struct NativeControl {
   window_system::ControlKind kind;
   NativeWindow* window = nullptr;
   HWND hwnd = nullptr;  // the control; for a radio group its group box
+  window_system::Bounds design;  // in the design's pixels (96 DPI); the control has them scaled
   std::function<void()> clicked;
   std::vector<HWND> radioButtons;  // radio groups: one per item, in order
   NativeControl* labelTarget = nullptr;  // labels: the control they name

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "win32_dpi.h"
 #include "win32_font.h"
 #include "win32_text.h"
 
@@ -13,16 +14,17 @@ constexpr int kCaptionHeight = 15; // the caption's text height (13) and the gap
 constexpr int kBottomFrame = 4;   // the frame line and the gap above it
 }  // namespace
 
+// Laid out in the design's pixels, then scaled, as every control is.
 void ArrangeRadioButtons(NativeControl& group) {
   if (group.radioButtons.empty()) return;
-  RECT box{};
-  GetWindowRect(group.hwnd, &box);
-  MapWindowPoints(HWND_DESKTOP, GetParent(group.hwnd), reinterpret_cast<POINT*>(&box), 2);
+  const window_system::Bounds& box = group.design;
+  const int dpi = win32::DpiOf(group.hwnd);
   const int count = static_cast<int>(group.radioButtons.size());
-  const int rowHeight = std::max(1, static_cast<int>(box.bottom - box.top - kCaptionHeight - kBottomFrame) / count);
+  const int rowHeight = std::max(1, (box.Height - kCaptionHeight - kBottomFrame) / count);
   for (int i = 0; i < count; ++i)
-    SetWindowPos(group.radioButtons[static_cast<std::size_t>(i)], nullptr, box.left + kIndent,
-                 box.top + kCaptionHeight + i * rowHeight, box.right - box.left - 2 * kIndent, rowHeight,
+    SetWindowPos(group.radioButtons[static_cast<std::size_t>(i)], nullptr, win32::Scaled(box.Left + kIndent, dpi),
+                 win32::Scaled(box.Top + kCaptionHeight + i * rowHeight, dpi),
+                 win32::Scaled(box.Width - 2 * kIndent, dpi), win32::Scaled(rowHeight, dpi),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -38,7 +40,7 @@ void SetItems(NativeControl& group, const std::vector<std::string>& items) {
     HWND button = CreateWindowExW(0, L"BUTTON", win32::Wide(item).c_str(), style, 0, 0, 0, 0,
                                   GetParent(group.hwnd), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&group));
-    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(win32::DpiOf(button))), FALSE);
     // Just after the box and each other in the z-order, as in a dialog: one group.
     SetWindowPos(button, group.radioButtons.empty() ? group.hwnd : group.radioButtons.back(), 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

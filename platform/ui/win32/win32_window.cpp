@@ -2,6 +2,7 @@
 // it has no taskbar button of its own.
 #include <algorithm>
 
+#include "win32_dpi.h"
 #include "win32_font.h"
 #include "win32_native.h"
 #include "win32_text.h"
@@ -63,6 +64,9 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
       }
       break;
+    case WM_DPICHANGED:  // moved to a screen of another DPI, or the screen's DPI changed
+      if (window) win32::FollowDpiChange(*window, reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_CLOSE:
       ShowWindow(hwnd, SW_HIDE);
       if (window && window->events.Closed) Safely(window->events.Closed);
@@ -131,7 +135,8 @@ NativeWindowPtr CreateFormWindow(WindowEvents events) {
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                  win32::ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
-  SendMessageW(window->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont()), FALSE);
+  SendMessageW(window->hwnd, WM_SETFONT,
+               reinterpret_cast<WPARAM>(win32::FormFont(win32::DpiOf(window->hwnd))), FALSE);
   if (!win32::MainFormWindow()) win32::SetMainFormWindow(window->hwnd);
   return window;
 }
@@ -140,24 +145,27 @@ void SetWindowCaption(NativeWindow& window, const std::string& caption) {
   SetWindowTextW(window.hwnd, win32::Wide(caption).c_str());
 }
 
+// Position and client size are the design's, scaled to the window's DPI; the frame is the
+// system's at that DPI.
 void PlaceWindow(NativeWindow& window, int left, int top, int clientWidth, int clientHeight) {
-  RECT frame{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&frame, kFormStyle, FALSE, kFormExStyle);
-  SetWindowPos(window.hwnd, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  const int dpi = win32::DpiOf(window.hwnd);
+  RECT frame{0, 0, win32::Scaled(clientWidth, dpi), win32::Scaled(clientHeight, dpi)};
+  AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kFormExStyle, static_cast<UINT>(dpi));
+  SetWindowPos(window.hwnd, nullptr, win32::Scaled(left, dpi), win32::Scaled(top, dpi), frame.right - frame.left,
+               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
   KeepInWorkArea(window.hwnd);
 }
 
 int ClientWidth(const NativeWindow& window) {
   RECT client{};
   GetClientRect(window.hwnd, &client);
-  return client.right;
+  return win32::Unscaled(client.right, win32::DpiOf(window.hwnd));
 }
 
 int ClientHeight(const NativeWindow& window) {
   RECT client{};
   GetClientRect(window.hwnd, &client);
-  return client.bottom;
+  return win32::Unscaled(client.bottom, win32::DpiOf(window.hwnd));
 }
 
 // Maximised or minimised when the program was started so (a shortcut's "Run" setting).
