@@ -22,13 +22,20 @@ shoot() {  # shoot POSE FILE
   done
 }
 
-Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Large enough for the windows at 192 DPI (twice the size) where they were laid out.
+Xvfb :77 -screen 0 2048x1536x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb' EXIT
 sleep 1
 DISPLAY=:77 wineboot --init >/dev/null 2>&1
 DISPLAY=:77 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-shoot :77 zelvar windows-zelvar.png
-shoot :77 quindle2 windows-quindle2.png
-shoot :77 quindle2-error windows-quindle2-error.png
-shoot :77 quindle1 windows-quindle1.png
+# At 96 DPI (100 %), then at 192 (200 %): Wine takes the DPI from LogPixels when a program
+# starts.
+for dpi in 96 192; do
+  DISPLAY=:77 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+  suffix=$([ $dpi = 96 ] || echo "-$dpi")
+  shoot :77 zelvar windows-zelvar$suffix.png
+  shoot :77 quindle2 windows-quindle2$suffix.png
+  shoot :77 quindle2-error windows-quindle2-error$suffix.png
+  shoot :77 quindle1 windows-quindle1$suffix.png
+done

@@ -26,6 +26,8 @@ RECT Union(HWND a, HWND b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The screen's own pixels at any DPI, as the per-monitor aware programs have them.
+  SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const std::string pose = argc > 1 ? argv[1] : "";
   const std::string program = pose == "zelvar" ? "Zelvar" : pose == "quindle1" ? "Quindle1" : "Quindle2";
   driver::Program window(program);
