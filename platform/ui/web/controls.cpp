@@ -30,6 +30,8 @@ val ElementFor(ControlKind kind) {
       val memo = web::CreateElement("textarea", "control memo");
       memo.set("spellcheck", false);
       memo.set("wrap", std::string("soft"));
+      // A memo without a label of its own is the window's content: named by its caption.
+      memo.call<void>("setAttribute", std::string("aria-labelledby"), std::string("FormCaption"));
       return memo;
     }
     case ControlKind::RadioGroup: {
@@ -87,6 +89,9 @@ Bounds GetBounds(const NativeControl& control) {
 void SetText(NativeControl& control, const std::string& text) {
   switch (control.kind) {
     case ControlKind::Edit:
+      control.element.set("value", text);
+      web::EditChanged(control, text);
+      break;
     case ControlKind::Memo:
       control.element.set("value", text);
       break;
@@ -114,13 +119,12 @@ std::string GetText(const NativeControl& control) {
   return control.element["textContent"].as<std::string>();
 }
 
-// setRangeText writes at the end without reading the whole text back; the view then
-// follows the end, so the last line of a run is in sight.
+// setRangeText writes at the end (an index past it means the end) without reading the
+// text or the layout back; the view follows the end once the handler is done.
 void AppendText(NativeControl& memo, const std::string& text) {
-  val element = memo.element;
-  const int end = element["value"]["length"].as<int>();
-  element.call<void>("setRangeText", text, end, end, std::string("end"));
-  element.set("scrollTop", element["scrollHeight"]);
+  constexpr double kPastTheEnd = 4294967295.0;
+  memo.element.call<void>("setRangeText", text, kPastTheEnd, kPastTheEnd, std::string("end"));
+  web::MemoAppended(memo, text);
 }
 
 void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) {
@@ -157,21 +161,14 @@ void CheckItem(NativeControl& radioGroup, int index) {
 
 void SetLabelTarget(NativeControl& label, NativeControl* target) {
   label.element.set("htmlFor", target ? target->name : kNone);
+  if (target) target->element.call<void>("removeAttribute", std::string("aria-labelledby"));
 }
 
-// Positive tab indexes in the table's order put the controls before anything else on the
-// page; a radio group's buttons share one index, and the browser makes them one stop.
+// Tab follows the page's order, so the controls are put in the window in tab order
+// (each keeps its place on screen); the rest stay ahead of them. A radio group's buttons
+// share a name, and the browser makes them one stop.
 void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order) {
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const int index = static_cast<int>(i) + 1;
-    if (order[i]->kind == ControlKind::RadioGroup) {
-      val radios = Radios(*order[i]);
-      const int count = radios["length"].as<int>();
-      for (int r = 0; r < count; ++r) radios[r].set("tabIndex", index);
-    } else {
-      order[i]->element.set("tabIndex", index);
-    }
-  }
+  for (NativeControl* control : order) window.client.call<void>("appendChild", control->element);
   window.firstStop = order.empty() ? nullptr : order.front();
 }
 
