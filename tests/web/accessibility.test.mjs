@@ -1,27 +1,18 @@
 // The pages as a screen-reader and keyboard user meets them: axe-core finds nothing on any
 // page, before and after a run and with the error dialog open; no positive tabindex; a run's
 // results are read out politely; the dialog keeps the focus; a held key presses once.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launchChromium, openProgram } from './browser.mjs';
-import { serveSite } from './site_server.mjs';
+import { openProgram } from './browser.mjs';
+import { servedSiteAndBrowser } from './suite.mjs';
 
-const SITE_DIR = process.env.EXPLORERS_SITE_DIR ?? new URL('../../build/site', import.meta.url).pathname;
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let site, browser;
-before(async () => {
-  site = await serveSite(SITE_DIR);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = servedSiteAndBrowser();
 
 async function open(t, id) {
-  const opened = await openProgram(browser, site.url, id);
+  const opened = await openProgram(shared.browser, shared.site.url, id);
   t.after(async () => {
     assert.deepEqual(opened.console, [], 'nothing may reach the console');
     await opened.page.close();
@@ -69,10 +60,10 @@ describe('axe-core and the live region', () => {
   });
 
   test('index: no violation, and every file it names is there (its icon too)', async () => {
-    const page = await browser.newPage();
+    const page = await shared.browser.newPage();
     const failed = [];
     page.on('response', (r) => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
-    await page.goto(site.url);
+    await page.goto(shared.site.url);
     assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(failed, []);
     assert.ok(await page.$('link[rel=icon]'));

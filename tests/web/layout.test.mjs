@@ -1,22 +1,11 @@
 // The pages on a phone and at a large zoom: the window scaled to the page's width (nothing
 // off screen, no sideways scrolling), the error dialog within the viewport with its text
 // wrapped, and under a finger every button at least 44 CSS pixels wide and high to tap.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium } from './browser.mjs';
-import { serveSite } from './site_server.mjs';
+import { servedSiteAndBrowser } from './suite.mjs';
 
-const SITE_DIR = process.env.EXPLORERS_SITE_DIR ?? new URL('../../build/site', import.meta.url).pathname;
-
-let site, browser;
-before(async () => {
-  site = await serveSite(SITE_DIR);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = servedSiteAndBrowser();
 
 const VIEWPORTS = [
   { name: 'a phone at 390 x 844', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -27,10 +16,10 @@ const VIEWPORTS = [
 const PROGRAMS = { zelvar: ['Button1'], quindle2: ['Button1', 'Button2'], quindle1: ['Button1'] };
 
 async function open(t, id, viewport) {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   t.after(() => page.close());
   await page.setViewport(viewport);
-  await page.goto(`${site.url}${id}.html`);
+  await page.goto(`${shared.site.url}${id}.html`);
   await page.waitForSelector('section.form-window:not([hidden])');
   return page;
 }

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { readdirSync } from 'node:fs';
 import { launchChromium } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
+import { SITE_DIR } from './suite.mjs';
 
-const SITE_DIR = process.env.EXPLORERS_SITE_DIR ?? new URL('../../build/site', import.meta.url).pathname;
 // The runtime and the WebAssembly carry their content's hash in their names.
 const siteFile = (pattern) => readdirSync(SITE_DIR).find((f) => pattern.test(f));
 

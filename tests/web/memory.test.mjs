@@ -1,22 +1,12 @@
 // A long pasted text in Quindle2: the report quotes its start and end, shortened in the
 // middle, without splitting the whole text; the memory it took stays within a few times
 // the text's size, and the next ordinary run works.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium, openProgram } from './browser.mjs';
-import { serveSite } from './site_server.mjs';
+import { openProgram } from './browser.mjs';
+import { servedSiteAndBrowser } from './suite.mjs';
 
-const SITE_DIR = process.env.EXPLORERS_SITE_DIR ?? new URL('../../build/site', import.meta.url).pathname;
-
-let site, browser;
-before(async () => {
-  site = await serveSite(SITE_DIR);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = servedSiteAndBrowser();
 
 // 30 code points of one, two, three and four bytes at each end: the report keeps exactly these.
 const HEAD = 'aé€😀'.repeat(7) + 'bc';
@@ -24,7 +14,7 @@ const TAIL = 'yz' + '😀€éa'.repeat(7);
 const MEGABYTES = 4;
 
 test(`a ${MEGABYTES} MB paste: its report, memory within a few times its size, then an ordinary run`, async (t) => {
-  const { page, console } = await openProgram(browser, site.url, 'quindle2');
+  const { page, console } = await openProgram(shared.browser, shared.site.url, 'quindle2');
   t.after(() => page.close());
   const heap = () => page.evaluate(() => Module.HEAP8.buffer.byteLength);
   const before = await heap();

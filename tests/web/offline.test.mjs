@@ -1,22 +1,11 @@
 // Offline and installable: after one visit the service worker holds the whole site, so
 // that with the network gone every page reloads and runs; the manifest names the site,
 // its icons and the standalone display; the three pages share one runtime script.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium } from './browser.mjs';
-import { serveSite } from './site_server.mjs';
+import { servedSiteAndBrowser } from './suite.mjs';
 
-const SITE_DIR = process.env.EXPLORERS_SITE_DIR ?? new URL('../../build/site', import.meta.url).pathname;
-
-let site, browser;
-before(async () => {
-  site = await serveSite(SITE_DIR);
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-  site?.close();
-});
+const shared = servedSiteAndBrowser();
 
 // Each program, the button a run needs, and a result that shows the run happened.
 const RUNS = [
@@ -26,30 +15,30 @@ const RUNS = [
 ];
 
 test('after one visit every page reloads and runs with the network gone', async () => {
-  const page = await browser.newPage();
+  const page = await shared.browser.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${site.url}index.html`);
+  await page.goto(`${shared.site.url}index.html`);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   for (const [id, button, result, expected] of RUNS) {
-    await page.goto(`${site.url}${id}.html`);
+    await page.goto(`${shared.site.url}${id}.html`);
     await page.reload();
     await page.waitForSelector('section.form-window:not([hidden])');
     await page.click(`#${button}`);
     assert.equal(await result(page), expected, id);
   }
-  await page.goto(site.url);
+  await page.goto(shared.site.url);
   assert.equal(await page.$$eval('li a', (as) => as.length), 3, 'the index too');
   assert.deepEqual(errors, []);
   await page.close();
 });
 
 test('the manifest: name, an icon per program, standalone; one runtime for the three pages', async () => {
-  const page = await browser.newPage();
-  await page.goto(`${site.url}zelvar.html`);
+  const page = await shared.browser.newPage();
+  await page.goto(`${shared.site.url}zelvar.html`);
   const manifest = await page.evaluate(async () => {
     const href = document.querySelector('link[rel=manifest]').href;
     return (await fetch(href)).json();
@@ -59,7 +48,7 @@ test('the manifest: name, an icon per program, standalone; one runtime for the t
   assert.deepEqual(manifest.icons.map((i) => i.src), ['zelvar.svg', 'quindle2.svg', 'quindle1.svg']);
   const scripts = [];
   for (const [id] of RUNS) {
-    await page.goto(`${site.url}${id}.html`);
+    await page.goto(`${shared.site.url}${id}.html`);
     scripts.push(await page.$eval('script[src]', (s) => s.getAttribute('src')));
   }
   assert.equal(new Set(scripts).size, 1, scripts.join(' '));

@@ -59,7 +59,7 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AfterHandler() {
+void ScrollAndAnnounce() {
   Pending& pending = State();
   pending.scheduled = false;
   std::string announcement;
@@ -72,6 +72,16 @@ void AfterHandler() {
   }
   pending.changes.clear();
   if (!announcement.empty()) Announcer().set("textContent", announcement);
+}
+
+// The browser calls this from its microtask queue: the outermost C++ frame, so nothing may
+// leave it by an exception.
+void AfterHandler() {
+  try {
+    ScrollAndAnnounce();
+  } catch (...) {
+    State() = Pending{.windowShown = true};
+  }
 }
 
 void Record(NativeControl& control, const std::string& text) {
