@@ -116,13 +116,15 @@ for (const [id, buttons] of Object.entries(BUTTONS)) {
     // layout it needs (a layout forced at once), without the wait for the frame's turn.
     const frame = [], work = [];
     for (let i = 0; i < CLICKS; ++i) {
-      const [f, w] = await tab.evaluate((name) => new Promise((resolve) => {
+      const [f, w] = await tab.evaluate(async (name) => {
         const start = performance.now();
         document.getElementById(name).click();
+        await null;  // after what the handler left for its microtask (the memo's text, its scrolling)
         void document.body.offsetHeight;
         const worked = performance.now() - start;
-        requestAnimationFrame(() => setTimeout(() => resolve([performance.now() - start, worked])));
-      }), button);
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        return [performance.now() - start, worked];
+      }, button);
       frame.push(f);
       work.push(w);
     }

@@ -93,6 +93,7 @@ void SetText(NativeControl& control, const std::string& text) {
       web::EditChanged(control, text);
       break;
     case ControlKind::Memo:
+      web::DropPendingAppend(control);
       control.element.set("value", text);
       break;
     case ControlKind::RadioGroup:
@@ -108,8 +109,9 @@ void SetText(NativeControl& control, const std::string& text) {
 std::string GetText(const NativeControl& control) {
   switch (control.kind) {
     case ControlKind::Edit:
-    case ControlKind::Memo:
       return control.element["value"].as<std::string>();
+    case ControlKind::Memo:
+      return control.element["value"].as<std::string>() + web::PendingAppend(control);
     case ControlKind::RadioGroup:
       return control.element.call<val>("querySelector", std::string("legend"))["textContent"].as<std::string>();
     case ControlKind::Button:
@@ -119,13 +121,9 @@ std::string GetText(const NativeControl& control) {
   return control.element["textContent"].as<std::string>();
 }
 
-// setRangeText writes at the end (an index past it means the end) without reading the
-// text or the layout back; the view follows the end once the handler is done.
-void AppendText(NativeControl& memo, const std::string& text) {
-  constexpr double kPastTheEnd = 4294967295.0;
-  memo.element.call<void>("setRangeText", text, kPastTheEnd, kPastTheEnd, std::string("end"));
-  web::MemoAppended(memo, text);
-}
+// Written at the end once the handler is done, with the view following the end: one
+// change of the text and one layout for a whole listing.
+void AppendText(NativeControl& memo, const std::string& text) { web::MemoAppended(memo, text); }
 
 void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) {
   val rows = radioGroup.element.call<val>("querySelector", std::string(".items"));

@@ -1,7 +1,8 @@
-// What follows a handler's changes to the window, once it has returned: each memo it wrote
-// to scrolls to its end (one layout, not one per appended line), and the new results are
-// read out politely to a screen reader (the last line of a listing, each edit's value after
-// its label). Changes made before the window is shown, its initial texts, are not news.
+// What follows a handler's changes to the window, once it has returned: the lines it added
+// to a memo are written in one go and the memo scrolls to its end (one change of the text
+// and one layout, not one per line), and the new results are read out politely to a screen
+// reader (the last line of a listing, each edit's value after its label). Changes made
+// before the window is shown, its initial texts, are not news.
 #include <emscripten/bind.h>
 
 #include <string>
@@ -15,7 +16,9 @@ namespace {
 
 struct Change {
   val element;
-  std::string text;  // an edit's value, or the last line appended to a memo
+  std::string text;      // an edit's value, or the last line appended to a memo
+  std::string appended;  // a memo's text still to be written at its end
+  bool news = false;     // to be read out
 };
 
 struct Pending {
@@ -63,9 +66,14 @@ void ScrollAndAnnounce() {
   Pending& pending = State();
   pending.scheduled = false;
   std::string announcement;
+  constexpr double kPastTheEnd = 4294967295.0;  // setRangeText's index for the end
   for (Change& change : pending.changes) {
     val element = change.element;
-    if (element["tagName"].as<std::string>() == "TEXTAREA") element.set("scrollTop", element["scrollHeight"]);
+    if (!change.appended.empty()) {
+      element.call<void>("setRangeText", change.appended, kPastTheEnd, kPastTheEnd, std::string("end"));
+      element.set("scrollTop", element["scrollHeight"]);
+    }
+    if (!change.news) continue;
     const std::string name = Trimmed(NameOf(element));
     if (!announcement.empty()) announcement += ", ";
     announcement += name.empty() ? change.text : name + " " + change.text;
@@ -84,20 +92,21 @@ void AfterHandler() {
   }
 }
 
-void Record(NativeControl& control, const std::string& text) {
+Change* Find(const NativeControl& control) {
+  for (Change& change : State().changes)
+    if (change.element.strictlyEquals(control.element)) return &change;
+  return nullptr;
+}
+
+Change& Record(NativeControl& control) {
   Pending& pending = State();
-  if (!pending.windowShown) return;
-  for (Change& change : pending.changes) {
-    if (change.element.strictlyEquals(control.element)) {
-      change.text = text;
-      return;
-    }
-  }
-  pending.changes.push_back({control.element, text});
+  Change* change = Find(control);
+  if (!change) change = &pending.changes.emplace_back(Change{control.element, {}, {}, false});
   if (!pending.scheduled) {
     pending.scheduled = true;
     val::global("queueMicrotask")(web::Callback("explorersAfterHandler"));
   }
+  return *change;
 }
 
 }  // namespace
@@ -113,13 +122,29 @@ void WindowShown() {
   Announcer();
 }
 
-void EditChanged(NativeControl& edit, const std::string& text) { Record(edit, text); }
+void EditChanged(NativeControl& edit, const std::string& text) {
+  if (!State().windowShown) return;
+  Change& change = Record(edit);
+  change.text = text;
+  change.news = true;
+}
 
 void MemoAppended(NativeControl& memo, const std::string& text) {
-  std::string line = text;
+  Change& change = Record(memo);
+  change.appended += text;
+  std::string line = change.appended;
   while (!line.empty() && line.back() == '\n') line.pop_back();
-  line = line.substr(line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1);
-  Record(memo, line);
+  change.text = line.substr(line.rfind('\n') == std::string::npos ? 0 : line.rfind('\n') + 1);
+  change.news = State().windowShown;
+}
+
+std::string PendingAppend(const NativeControl& memo) {
+  const Change* change = Find(memo);
+  return change ? change->appended : std::string();
+}
+
+void DropPendingAppend(const NativeControl& memo) {
+  if (Change* change = Find(memo)) change->appended.clear();
 }
 
 }  // namespace web
