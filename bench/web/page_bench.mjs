@@ -1,18 +1,25 @@
 // The pages' speed and size, in headless Chromium (a benchmark: run by `./run bench`, never
 // by a test).
-//   node bench/web/page_bench.mjs <site dir> [<desktop harmonic run in ms>]
+//   node bench/web/page_bench.mjs <site dir> [<desktop harmonic run in ms>] [<desktop bin dir>]
 // 1. Navigation to the painted, ready window, against a static copy of the same page's
 //    window (the same markup and style, no script, no WebAssembly, not even downloaded).
 // 2. The harmonic run inside the Quindle1 page (one click, synchronous), against the x87
 //    desktop run's time when given.
-// 3. Each program's .wasm plus .js in bytes, uncompressed.
-import { mkdtemp, readFile, readdir, stat, writeFile, copyFile } from 'node:fs/promises';
+// 3. Every button's click to its painted result, in the page and in the Qt program (the
+//    <id>_click_to_painted tools in the desktop bin dir, on Qt's offscreen platform: click,
+//    handler, whole window repainted). The page's frame is asked for as soon as one is
+//    needed (no frame-rate limit, no vsync); its own work, the handler and the layout, is
+//    shown beside it.
+// 4. Each program's .wasm plus .js in bytes, uncompressed and gzip'd.
+import { mkdtemp, readFile, readdir, writeFile, copyFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
+import { gzipSync } from 'node:zlib';
 import { launchChromium } from '../../tests/web/browser.mjs';
 import { serveSite } from '../../tests/web/site_server.mjs';
 
-const [siteDir, desktopHarmonicMs] = process.argv.slice(2);
+const [siteDir, desktopHarmonicMs, desktopBinDir] = process.argv.slice(2);
 const PROGRAMS = ['zelvar', 'quindle2', 'quindle1'];
 const ROUNDS = 15;
 
@@ -33,6 +40,7 @@ const READY_PROBE = `(() => {
 async function timeToPainted(browser, url) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
+  await page.setBypassServiceWorker(true);  // a first visit: everything from the network
   await page.evaluateOnNewDocument(READY_PROBE);
   await page.goto(url);
   await page.waitForFunction(() => window.__painted !== undefined);
@@ -92,12 +100,68 @@ console.log(`Harmonic run in the page: ${inPage.toFixed(1)} ms (median of 9)` +
             (desktopHarmonicMs ? `; x87 desktop ${Number(desktopHarmonicMs).toFixed(1)} ms: ` +
              `${(inPage / Number(desktopHarmonicMs)).toFixed(2)}x (target at most 3x)` : ''));
 
-console.log('Size, uncompressed (target at most 300 KB = 307200 bytes each)');
-for (const id of PROGRAMS) {
-  const wasm = (await stat(join(siteDir, `${id}.wasm`))).size;
-  const js = (await stat(join(siteDir, `${id}.js`))).size;
-  console.log(`  ${id.padEnd(9)} ${wasm} + ${js} = ${wasm + js} bytes (${((wasm + js) / 1024).toFixed(1)} KB)`);
+// Click to the frame after the one that shows the result, i.e. until it has been painted.
+const BUTTONS = { zelvar: ['Button1'], quindle2: ['Button1', 'Button2'], quindle1: ['Button1'] };
+const CLICKS = 15;
+const unthrottled = await launchChromium({ args: ['--disable-frame-rate-limit', '--disable-gpu-vsync'] });
+console.log('Click to painted result (median of %d), page against the Qt program (target at most 1.5x)', CLICKS);
+for (const [id, buttons] of Object.entries(BUTTONS)) {
+  const desktop = desktopBinDir ? JSON.parse(execFileSync(join(desktopBinDir, `${id}_click_to_painted`), buttons,
+    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' })) : {};
+  const tab = await unthrottled.newPage();
+  await tab.goto(`${site.url}${id}.html`);
+  await tab.waitForSelector('section.form-window:not([hidden])');
+  for (const button of buttons) {
+    // To the frame after the result's; and the page's own work in it: the handler and the
+    // layout it needs (a layout forced at once), without the wait for the frame's turn.
+    const frame = [], work = [];
+    for (let i = 0; i < CLICKS; ++i) {
+      const [f, w] = await tab.evaluate(async (name) => {
+        const start = performance.now();
+        document.getElementById(name).click();
+        await null;  // after what the handler left for its microtask (the memo's text, its scrolling)
+        void document.body.offsetHeight;
+        const worked = performance.now() - start;
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+        return [performance.now() - start, worked];
+      }, button);
+      frame.push(f);
+      work.push(w);
+    }
+    const d = desktop[button];
+    const ratio = (ms) => (d === undefined ? '' : ` (${(ms / d).toFixed(2)}x)`);
+    console.log(`  ${id.padEnd(9)} ${button}: page to its next frame ${median(frame).toFixed(1)} ms${ratio(median(frame))}, ` +
+                `handler and layout ${median(work).toFixed(1)} ms${ratio(median(work))}` +
+                (d === undefined ? '' : `; desktop ${d.toFixed(2)} ms`));
+  }
+  await tab.close();
 }
+await unthrottled.close();
+
+// Every file a visit to the three pages fetches, once each, as a browser caches them.
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const sizes = async (file) => {
+  const body = await readFile(join(siteDir, file));
+  return [body.length, gzipSync(body, { level: 9 }).length];
+};
+console.log('Bytes a page fetches, uncompressed / gzip -9');
+const fetched = new Set();
+for (const id of PROGRAMS) {
+  const files = (await readdir(siteDir)).filter((f) => f.startsWith(`${id}.`) || /^runtime\./.test(f));
+  let raw = 0, gz = 0;
+  for (const file of files) {
+    const [r, g] = await sizes(file);
+    raw += r; gz += g;
+    fetched.add(file);
+  }
+  console.log(`  ${id.padEnd(9)} ${raw} / ${gz} bytes (${kb(raw)} / ${kb(gz)}): ${files.join(' ')}`);
+}
+let raw = 0, gz = 0;
+for (const file of fetched) {
+  const [r, g] = await sizes(file);
+  raw += r; gz += g;
+}
+console.log(`  all three ${raw} / ${gz} bytes (${kb(raw)} / ${kb(gz)})`);
 
 await browser.close();
 site.close();

@@ -8,7 +8,7 @@ export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // On a closed network (CI) Chromium must not try to reach anything of its own; as root it
 // needs --no-sandbox. A fresh profile each time, so no state carries over.
-export async function launchChromium({ lang = 'en-US' } = {}) {
+export async function launchChromium({ lang = 'en-US', args = [] } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'explorers-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
@@ -16,7 +16,7 @@ export async function launchChromium({ lang = 'en-US' } = {}) {
     args: [
       '--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      `--user-data-dir=${profile}`, `--lang=${lang}`, `--accept-lang=${lang}`,
+      `--user-data-dir=${profile}`, `--lang=${lang}`, `--accept-lang=${lang}`, ...args,
     ],
     env: { ...process.env, LANGUAGE: lang.replace('-', '_'), LANG: `${lang.replace('-', '_')}.UTF-8` },
   });

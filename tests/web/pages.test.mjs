@@ -115,6 +115,30 @@ describe('Zelvar', () => {
     });
   }
 
+  // The desktop's memo has no scroll bar but scrolls with the wheel: so does the page's, and by touch.
+  test('after an extended run the listing scrolls back with the wheel and by touch', async (t) => {
+    const page = await open(t, 'zelvar');
+    await page.setViewport({ width: 800, height: 600, hasTouch: true });  // reloads the page
+    await page.waitForSelector('section.form-window:not([hidden])');
+    await page.click('#RadioGroup1_2');
+    await page.click('#Button1');
+    const scrollTop = () => page.$eval('#Memo1', (e) => e.scrollTop);
+    assert.ok(await scrollTop() > 0, 'the last line is in view');
+    assert.equal(await page.$eval('#Memo1', (e) => e.offsetWidth - e.clientWidth), 2, 'no scroll bar, only the border');
+    const [x, y] = await page.$eval('#Memo1', (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    await page.mouse.move(x, y);
+    await page.mouse.wheel({ deltaY: -100000 });
+    await page.waitForFunction(() => document.getElementById('Memo1').scrollTop === 0);
+    // A finger drawn upwards brings the later lines back.
+    await page.touchscreen.touchStart(x, y + 60);
+    for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(x, y + 60 - 12 * i);
+    await page.touchscreen.touchEnd();
+    await page.waitForFunction(() => document.getElementById('Memo1').scrollTop > 0);
+  });
+
   test('Tab visits Run, the radio group, the memo; Space and Enter press Run', async (t) => {
     const page = await open(t, 'zelvar');
     assert.deepEqual(await tabStops(page, 3), ['Button1', 'RadioGroup1', 'Memo1']);

@@ -12,6 +12,7 @@ const browser = await launchChromium();
 async function shoot(id, file, act) {
   const { page } = await openProgram(browser, site.url, id);
   await page.setViewport({ width: 640, height: 400 });
+  await page.addStyleTag({ content: 'footer { display: none; }' });  // the window alone
   await act(page);
   const frame = await page.$eval('section.form-window', (w) => {
     const r = w.getBoundingClientRect();
@@ -30,5 +31,16 @@ await shoot('quindle2', 'web-quindle2-error.png', async (page) => {
   await page.$eval('#EditX', (e) => { e.value = 'abc'; });
   await page.click('#Button1');
 });
+// Quindle2 on a phone 390 CSS pixels wide: the whole window scaled to the page's width.
+{
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.goto(`${site.url}quindle2.html`);
+  await page.waitForSelector('section.form-window:not([hidden])');
+  await page.click('#Button1');
+  const bottom = await page.$eval('footer', (f) => f.getBoundingClientRect().bottom);
+  await page.screenshot({ path: join(outDir, 'web-quindle2-phone.png'), clip: { x: 0, y: 0, width: 390, height: Math.ceil(bottom) + 8 } });
+  await page.close();
+}
 await browser.close();
 site.close();

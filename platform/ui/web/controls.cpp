@@ -30,6 +30,8 @@ val ElementFor(ControlKind kind) {
       val memo = web::CreateElement("textarea", "control memo");
       memo.set("spellcheck", false);
       memo.set("wrap", std::string("soft"));
+      // A memo without a label of its own is the window's content: named by its caption.
+      memo.call<void>("setAttribute", std::string("aria-labelledby"), std::string("FormCaption"));
       return memo;
     }
     case ControlKind::RadioGroup: {
@@ -87,7 +89,11 @@ Bounds GetBounds(const NativeControl& control) {
 void SetText(NativeControl& control, const std::string& text) {
   switch (control.kind) {
     case ControlKind::Edit:
+      control.element.set("value", text);
+      web::EditChanged(control, text);
+      break;
     case ControlKind::Memo:
+      web::DropPendingAppend(control);
       control.element.set("value", text);
       break;
     case ControlKind::RadioGroup:
@@ -103,8 +109,9 @@ void SetText(NativeControl& control, const std::string& text) {
 std::string GetText(const NativeControl& control) {
   switch (control.kind) {
     case ControlKind::Edit:
-    case ControlKind::Memo:
       return control.element["value"].as<std::string>();
+    case ControlKind::Memo:
+      return control.element["value"].as<std::string>() + web::PendingAppend(control);
     case ControlKind::RadioGroup:
       return control.element.call<val>("querySelector", std::string("legend"))["textContent"].as<std::string>();
     case ControlKind::Button:
@@ -114,14 +121,9 @@ std::string GetText(const NativeControl& control) {
   return control.element["textContent"].as<std::string>();
 }
 
-// setRangeText writes at the end without reading the whole text back; the view then
-// follows the end, so the last line of a run is in sight.
-void AppendText(NativeControl& memo, const std::string& text) {
-  val element = memo.element;
-  const int end = element["value"]["length"].as<int>();
-  element.call<void>("setRangeText", text, end, end, std::string("end"));
-  element.set("scrollTop", element["scrollHeight"]);
-}
+// Written at the end once the handler is done, with the view following the end: one
+// change of the text and one layout for a whole listing.
+void AppendText(NativeControl& memo, const std::string& text) { web::MemoAppended(memo, text); }
 
 void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) {
   val rows = radioGroup.element.call<val>("querySelector", std::string(".items"));
@@ -157,21 +159,14 @@ void CheckItem(NativeControl& radioGroup, int index) {
 
 void SetLabelTarget(NativeControl& label, NativeControl* target) {
   label.element.set("htmlFor", target ? target->name : kNone);
+  if (target) target->element.call<void>("removeAttribute", std::string("aria-labelledby"));
 }
 
-// Positive tab indexes in the table's order put the controls before anything else on the
-// page; a radio group's buttons share one index, and the browser makes them one stop.
+// Tab follows the page's order, so the controls are put in the window in tab order
+// (each keeps its place on screen); the rest stay ahead of them. A radio group's buttons
+// share a name, and the browser makes them one stop.
 void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order) {
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const int index = static_cast<int>(i) + 1;
-    if (order[i]->kind == ControlKind::RadioGroup) {
-      val radios = Radios(*order[i]);
-      const int count = radios["length"].as<int>();
-      for (int r = 0; r < count; ++r) radios[r].set("tabIndex", index);
-    } else {
-      order[i]->element.set("tabIndex", index);
-    }
-  }
+  for (NativeControl* control : order) window.client.call<void>("appendChild", control->element);
   window.firstStop = order.empty() ? nullptr : order.front();
 }
 

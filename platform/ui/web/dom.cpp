@@ -9,6 +9,12 @@ val Document() {
   return document;
 }
 
+// The page's main landmark holds the program's window; a page without one takes it in its body.
+val PageMain() {
+  val main = Document().call<val>("querySelector", std::string("main"));
+  return main.isNull() ? Document()["body"] : main;
+}
+
 val CreateElement(const std::string& tag, const std::string& className) {
   val element = Document().call<val>("createElement", tag);
   if (!className.empty()) element.set("className", className);

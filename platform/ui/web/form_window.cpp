@@ -23,7 +23,7 @@ NativeWindowPtr CreateFormWindow(WindowEvents) {  // a page's window neither res
   titleBar.call<void>("appendChild", title);
   frame.call<void>("appendChild", titleBar);
   frame.call<void>("appendChild", client);
-  web::Document()["body"].call<void>("appendChild", frame);
+  web::PageMain().call<void>("appendChild", frame);
   return NativeWindowPtr(new NativeWindow{frame, title, client});
 }
 
@@ -46,6 +46,7 @@ int ClientHeight(const NativeWindow& window) { return window.clientHeight; }
 void ShowWindow(NativeWindow& window) {
   window.frame.set("hidden", false);
   if (window.firstStop) web::Focus(*window.firstStop);
+  web::WindowShown();
 }
 void CloseWindow(NativeWindow& window) { window.frame.set("hidden", true); }
 

@@ -27,6 +27,7 @@ struct NativeControl {
 namespace web {
 
 emscripten::val Document();
+emscripten::val PageMain();
 emscripten::val CreateElement(const std::string& tag, const std::string& className = {});
 std::string Px(int pixels);
 
@@ -36,6 +37,15 @@ void UnregisterButton(const NativeControl& control);
 
 // Gives the focus to a control (a radio group's checked button).
 void Focus(NativeControl& control);
+
+// After a handler: what it appended to memos is written at once, they scroll to their end,
+// and new results are read out (run_feedback.cpp). Until then a memo's text is its
+// element's value followed by its pending append.
+void WindowShown();
+void EditChanged(NativeControl& edit, const std::string& text);
+void MemoAppended(NativeControl& memo, const std::string& text);
+std::string PendingAppend(const NativeControl& memo);
+void DropPendingAppend(const NativeControl& memo);
 
 // A function of this module the browser can call back, by its exported name.
 emscripten::val Callback(const char* name);
