@@ -29,7 +29,10 @@ FormatRounding RoundToFormat(const Rational& exact, NumberFormat format, bool ze
   if (away) ++whole;
   rounding.value = {negative, whole, q};
   // Rounded up to 2^(maxExponent + 1) or beyond: too large for the format.
-  if (whole != 0 && BitLength(whole) + q > limits.maxExponent + 1) rounding.overflow = true;
+  if (whole != 0 && BitLength(whole) + q > limits.maxExponent + 1) {
+    rounding.overflow = true;  // to an infinity, beyond the exact value
+    rounding.direction = negative ? RoundingDirection::kDown : RoundingDirection::kUp;
+  }
   return rounding;
 }
 

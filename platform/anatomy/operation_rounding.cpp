@@ -72,7 +72,7 @@ OperationRounding RoundingOf(Operation operation, Extended a, Extended b, std::o
                          : operation == Operation::kMultiply ? Rational(x * y)
                                                              : Rational(x / y);
   const bool zeroNegative = ZeroIsNegative(operation, a, b);
-  r.exact = RationalText(exact, separator);
+  r.exact = exact == 0 ? ExactText{zeroNegative ? "-0" : "0", false} : RationalText(exact, separator);
   const FormatRounding toExtended = RoundToFormat(exact, NumberFormat::kExtended, zeroNegative);
   r.extended = StepOf(toExtended, NumberFormat::kExtended, separator);
   r.resultClass = ClassOf(r.extended.value);
