@@ -12,8 +12,9 @@ add_library(boost_headers INTERFACE)
 target_include_directories(boost_headers SYSTEM INTERFACE ${boost_link_dir})
 # Header-only use: no Boost library to link, so no auto-linking either.
 target_compile_definitions(boost_headers INTERFACE BOOST_ALL_NO_LIB)
-# g++ 12 warns of limbs it thinks uninitialised once cpp_int's small-value storage is
-# inlined into our code: a known false alarm of Boost 1.74 with this compiler.
+# Once cpp_int is inlined into our code, g++ 12 warns of limbs it thinks uninitialised and,
+# at -O3, of overlapping copies in its text conversion: false alarms of this compiler on
+# Boost 1.74's headers, which SYSTEM cannot silence since they arise after inlining.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(boost_headers INTERFACE -Wno-maybe-uninitialized)
+  target_compile_options(boost_headers INTERFACE -Wno-maybe-uninitialized -Wno-restrict)
 endif()

@@ -30,21 +30,45 @@ DecimalNatural DecimalNatural::Power(std::uint32_t base, unsigned exponent) {
   return result;
 }
 
-// Column by column: each column's products (each below 10^18) are summed in 128 bits and
-// carried once, so the inner loop has no division.
+namespace {
+
+constexpr std::uint64_t kLimb = 1'000'000'000;
+constexpr std::uint64_t kFoldAt = 8'000'000'000'000'000'000u;  // + 2 * 10^18 stays below 2^64
+
+// One column of a product, high * 10^9 + low, summed in 64 bits and folded into whole
+// limbs only when the sum nears 2^64, so that the inner loop has no division.
+struct Column {
+  std::uint64_t low, high = 0;
+  void Add(std::uint64_t product) {
+    low += product;
+    if (low >= kFoldAt) [[unlikely]] {
+      high += low / kLimb;
+      low %= kLimb;
+    }
+  }
+};
+
+}  // namespace
+
 DecimalNatural operator*(const DecimalNatural& a, const DecimalNatural& b) {
   DecimalNatural product;
   if (a.IsZero() || b.IsZero()) return product;
+  const bool square = &a == &b;
   const std::size_t n = a.limbs_.size(), m = b.limbs_.size();
   product.limbs_.resize(n + m);
-  unsigned __int128 carry = 0;
+  std::uint64_t carry = 0;  // whole limbs carried into the next column
   for (std::size_t k = 0; k + 1 < n + m; ++k) {
-    unsigned __int128 column = carry;
-    const std::size_t low = k >= m ? k - m + 1 : 0;
-    const std::size_t high = std::min(k, n - 1);
-    for (std::size_t i = low; i <= high; ++i) column += std::uint64_t{a.limbs_[i]} * b.limbs_[k - i];
-    product.limbs_[k] = static_cast<std::uint32_t>(column % DecimalNatural::kBase);
-    carry = column / DecimalNatural::kBase;
+    Column column{carry};
+    const std::size_t first = k >= m ? k - m + 1 : 0;
+    const std::size_t last = std::min(k, n - 1);
+    if (square) {  // a_i a_j and a_j a_i alike: each pair once, doubled
+      for (std::size_t i = first; 2 * i < k; ++i) column.Add(2 * (std::uint64_t{a.limbs_[i]} * a.limbs_[k - i]));
+      if (k % 2 == 0) column.Add(std::uint64_t{a.limbs_[k / 2]} * a.limbs_[k / 2]);
+    } else {
+      for (std::size_t i = first; i <= last; ++i) column.Add(std::uint64_t{a.limbs_[i]} * b.limbs_[k - i]);
+    }
+    product.limbs_[k] = static_cast<std::uint32_t>(column.low % kLimb);
+    carry = column.high + column.low / kLimb;
   }
   product.limbs_[n + m - 1] = static_cast<std::uint32_t>(carry);
   product.Trim();

@@ -38,10 +38,24 @@ std::optional<BinaryValue> BinaryValueOf(const Rational& value) {
   return BinaryValue{num < 0, abs(num), -(BitLength(den) - 1)};
 }
 
-DecimalScale::DecimalScale(long exponent)
-    : exponent_(exponent),
-      power_(exponent < 0 ? DecimalNatural::Power(5, static_cast<unsigned>(-exponent))
-                          : DecimalNatural::Power(2, static_cast<unsigned>(exponent))) {}
+namespace {
+
+// 5^-exponent or 2^exponent. The last one is kept: a window shows one value after another
+// of the same binade (every extended subnormal has the same scale), and it costs the most.
+const DecimalNatural& PowerFor(long exponent) {
+  thread_local long cachedExponent = 0;
+  thread_local DecimalNatural cached(1);
+  if (exponent != cachedExponent) {
+    cached = exponent < 0 ? DecimalNatural::Power(5, static_cast<unsigned>(-exponent))
+                          : DecimalNatural::Power(2, static_cast<unsigned>(exponent));
+    cachedExponent = exponent;
+  }
+  return cached;
+}
+
+}  // namespace
+
+DecimalScale::DecimalScale(long exponent) : exponent_(exponent), power_(PowerFor(exponent)) {}
 
 DecimalDigits DecimalScale::Of(const BigInt& significand) const {
   if (significand == 0) return {};

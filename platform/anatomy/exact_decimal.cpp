@@ -12,19 +12,21 @@ std::string LayoutDecimal(bool negative, const DecimalDigits& decimal, char32_t 
   text.reserve(digits.size() + 16 + (E < 0 ? static_cast<std::size_t>(-E) : 0));
   if (E >= -3 && E <= 15) {
     if (E <= 0) {
-      text += "0" + point;
+      text += '0';
+      text += point;
       text.append(static_cast<std::size_t>(-E), '0');
       text += digits;
     } else {
       const auto whole = static_cast<std::size_t>(E);
       text.append(digits, 0, std::min(whole, digits.size()));
       if (digits.size() < whole) text.append(whole - digits.size(), '0');
-      if (digits.size() > whole) text += point + digits.substr(whole);
+      if (digits.size() > whole) text.append(point).append(digits, whole);
     }
   } else {
     text += digits[0];
-    if (digits.size() > 1) text += point + digits.substr(1);
-    text += "E" + std::to_string(E - 1);
+    if (digits.size() > 1) text.append(point).append(digits, 1);
+    text += 'E';
+    text += std::to_string(E - 1);
   }
   return text;
 }
