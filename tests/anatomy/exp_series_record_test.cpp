@@ -93,6 +93,25 @@ TEST(ExpSeriesRecord, AnOverflowKeepsThePassesBeforeIt) {
   EXPECT_TRUE(DecomposeError(record, U'.').addsUp);
 }
 
+// "Run Double" with x = 2.7: in pass 14 the sum rounds twice to another double than the
+// exact sum rounds to once (extended lands exactly halfway between two doubles).
+TEST(ExpSeriesRecord, ADoubleRoundingInARealRun) {
+  const ExpSeriesRecord record = RecordExpSeries(NumberFormat::kDouble, 2.7, 1e-9);
+  const ExpSeriesPassDetail pass14 = DescribePass(record, 13, U'.');
+  const mpq_class exactSum = RationalOfValue(record.passes[13].sumBefore) + RationalOfValue(record.passes[13].term);
+  EXPECT_EQ(pass14.addition.exact.text, exact::AllDigitsText(exactSum, "."));
+  const exact::RoundingModel toExtended = exact::RoundWithDirection(exactSum, exact::kExtendedFormat);
+  const exact::RoundingModel stored = exact::RoundWithDirection(toExtended.value, exact::kDoubleFormat);
+  const exact::RoundingModel once = exact::RoundWithDirection(exactSum, exact::kDoubleFormat);
+  EXPECT_TRUE(stored.tie);
+  EXPECT_NE(stored.value, once.value);
+  EXPECT_TRUE(pass14.addition.doubleRoundingDiffers);
+  EXPECT_EQ(pass14.addition.extended.exact, "14.87972901329648767188018609886057674884796142578125");
+  EXPECT_EQ(pass14.addition.stored->exact, "14.879729013296486783701766398735344409942626953125");
+  EXPECT_TRUE(pass14.addition.stored->tie);
+  EXPECT_EQ(pass14.addition.once->exact, "14.8797290132964885600586057989858090877532958984375");
+}
+
 TEST(ExpSeriesRecord, ReferencesForTheDefaultsInSingle) {
   const ExpSeriesErrorDecomposition d = DecomposeError(RecordExpSeries(NumberFormat::kSingle, -9.5, 1e-9), U'.');
   EXPECT_EQ(d.expX.substr(0, 30), "7.4851829887700591471189319354");
