@@ -84,6 +84,7 @@ ExpSeriesErrorDecomposition DecomposeError(const ExpSeriesRecord& record, char32
     const Rational termError = Exact(p.term) - exactTerm;
     const Rational additionError = Exact(p.sum) - Exact(p.sumBefore) - Exact(p.term);
     termErrors += termError;
+    d.partialSumErrors.push_back(static_cast<double>(Rational(Exact(p.sum) - partialSum)));
     additionErrors += additionError;
     if (abs(termError) > abs(largest)) {
       largest = termError;

@@ -50,6 +50,8 @@ struct ExpSeriesErrorDecomposition {
   std::size_t largestPass = 0;  // index into passes
   bool largestIsTerm = false;   // a term's error, else an addition's
   ExactText largest;
+  // After each pass, the stored sum minus the exact partial sum, to double: for a picture.
+  std::vector<double> partialSumErrors;
   // The results against e^x and e^-x of the stored x (50-digit references), to 20 digits.
   std::string expX, expMinusX;
   std::string sumMinusExpX, eMinusExpX, sumIMinusExpMinusX, eIMinusExpMinusX;

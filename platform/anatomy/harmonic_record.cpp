@@ -86,6 +86,7 @@ HarmonicRecord RecordHarmonicStall(char32_t separator) {
   for (const auto& [n, sum] : samples) {
     HarmonicSample sample;
     sample.n = n;
+    sample.value = Widen(sum);
     sample.stored = ExactDecimalText(Widen(sum), separator);
     sample.trueSum = HarmonicNumberText(n, separator);
     sample.excess = Excess(sum, n, separator);

@@ -21,6 +21,7 @@ struct HarmonicBinade {
 
 struct HarmonicSample {
   long n = 0;            // after n passes (n terms summed)
+  Extended value = 0;    // the stored sum, widened
   std::string stored;    // the stored sum, exact
   std::string trueSum;   // H(n), 25 significant digits
   std::string excess;    // stored minus H(n), 25 significant digits
