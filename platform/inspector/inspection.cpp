@@ -67,8 +67,8 @@ Inspection InspectNumber(Extended value, NumberFormat format, std::string shown,
   i.Bits = BitsOfEncoding(a.encoding, format);
   i.Hex = "0x" + a.encoding;
   if (a.hasNeighbours) {
-    i.Below = WithLength(a.below);
-    i.Above = WithLength(a.above);
+    i.Below = a.below;
+    i.Above = a.above;
     i.Spacing = a.spacingBelow == a.spacingAbove ? a.spacingAbove + " to each"
                                                  : a.spacingBelow + " below, " + a.spacingAbove + " above";
   } else {
