@@ -129,7 +129,7 @@ Inspection InspectResult(const Quindle2Run& run, Quindle2Control control, std::s
   if (run.shown[index].empty()) return NothingToShow("the last run stopped before it showed " + std::string(NameOf(control)) + ".");
   const ResultOrigin o = OriginOf(run, control);
   std::string shown = run.shown[index] + ": " + std::string(NameOf(control)) + ", " + PrecisionName(run);
-  if (o.pass) shown += ", " + PassText(*o.pass);
+  shown += o.pass ? ", " + PassText(*o.pass) : " run, in extended";
   Inspection i = InspectNumber(run.results[index], o.format, shown, o.origin, run.separator);
   i.Steps = Passes(run, o.pass);
   i.Picture = TermsAndErrors(run, o.pass);
