@@ -53,8 +53,9 @@ std::string Origin(const ZelvarRun& run, std::size_t row) {
     const OperationRounding r = RoundingOf(Operation::kDivide, RowValue(run, row - 1), 2, store, run.separator);
     origin = "e = e / 2 = " + r.exact.text + ", " + DirectionText(store ? *r.stored : r.extended) + ".";
   }
-  if (const HalvingTest* t = TestOf(run, row)) origin += "\n" + TestText(run, *t);
-  else origin += "\nNot tested: the run halves before it tests.";
+  origin += '\n';
+  const HalvingTest* t = TestOf(run, row);
+  origin += t ? TestText(run, *t) : "Not tested: the run halves before it tests.";
   return origin;
 }
 

@@ -43,7 +43,12 @@ std::string BitsOfEncoding(std::string_view hex, NumberFormat format) {
   std::string bits;
   for (const char c : hex) bits += NibbleBits(c);
   const auto exponentBits = static_cast<std::size_t>(LimitsOf(format).exponentBits);
-  return bits.substr(0, 1) + ' ' + bits.substr(1, exponentBits) + ' ' + bits.substr(1 + exponentBits);
+  std::string grouped = bits.substr(0, 1);
+  grouped += ' ';
+  grouped.append(bits, 1, exponentBits);
+  grouped += ' ';
+  grouped.append(bits, 1 + exponentBits);
+  return grouped;
 }
 
 std::string DirectionText(const RoundingStep& step) {

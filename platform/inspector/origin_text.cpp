@@ -4,6 +4,11 @@
 
 namespace {
 
+void AddLine(std::string& text, const std::string& line) {
+  text += '\n';
+  text += line;
+}
+
 std::string StepLine(std::string_view where, const RoundingStep& step) {
   return std::string(where) + ": " + step.exact + ", " + DirectionText(step);
 }
@@ -18,18 +23,18 @@ std::string ExactTextOf(const ExactText& text) { return text.cut ? text.text + "
 
 std::string OperationOrigin(std::string_view what, const OperationRounding& r) {
   std::string text = std::string(what) + " = " + ExactTextOf(r.exact) + (r.exact.cut ? "" : " exactly");
-  text += "\n" + StepLine("rounded to extended", r.extended);
-  if (r.stored) text += "\n" + StepLine("stored in " + std::string(NameOf(r.stored->format)), *r.stored);
-  else text += "\nkept in extended, not stored";
+  AddLine(text, StepLine("rounded to extended", r.extended));
+  if (r.stored) AddLine(text, StepLine("stored in " + std::string(NameOf(r.stored->format)), *r.stored));
+  else AddLine(text, "kept in extended, not stored");
   if (r.doubleRoundingDiffers && r.stored && r.once) text += DoubleRoundingNote(*r.stored, *r.once);
   return text;
 }
 
 std::string ReadingOrigin(const ReadingRecord& reading) {
   std::string text = "typed: " + reading.typed;
-  text += "\n" + StepLine("read into extended", reading.read);
+  AddLine(text, StepLine("read into extended", reading.read));
   if (!reading.readIsNearest) text += " (not the nearest extended value: reading scales in rounded steps)";
-  text += "\n" + StepLine("stored in " + std::string(NameOf(reading.stored.format)), reading.stored);
+  AddLine(text, StepLine("stored in " + std::string(NameOf(reading.stored.format)), reading.stored));
   if (reading.doubleRoundingDiffers) text += DoubleRoundingNote(reading.stored, reading.once);
   return text;
 }
