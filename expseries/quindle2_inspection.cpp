@@ -209,7 +209,9 @@ Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
   const std::string shown = ValueText(run.record.passes[row].sum, run.separator) + ": the sum after " + PassText(row) +
                             ", " + PrecisionName(run);
   const std::string origin =
-      OperationOrigin("term * x = " + ExactDecimalText(run.record.passes[row].termBefore, run.separator) + " * x", p.product) +
+      OperationOrigin("term * x = " + ExactDecimalText(run.record.passes[row].termBefore, run.separator) + " * " +
+                          ExactDecimalText(run.record.x, run.separator),
+                      p.product) +
       "\n" + OperationOrigin("term = (term * x) / n, n = " + p.n, p.quotient) + "\n" +
       OperationOrigin("sum + term", p.addition);
   Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);

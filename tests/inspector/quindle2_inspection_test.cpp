@@ -63,6 +63,27 @@ TEST(Quindle2Inspection, InputsAsReadForTheRunOrAsTheyWouldBeReadNow) {
             "Nothing to show: \"abc\" is not a number.");
 }
 
+// Rounding twice lands on another value than rounding once: in a pass, and in reading.
+TEST(Quindle2Inspection, TheDoubleRoundingNote) {
+  const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kDouble, "2.7", "1.0e-9", U'.');
+  const std::string origin = InspectQuindle2Step(*run, 13).Origin;
+  EXPECT_TRUE(origin.ends_with(
+      "sum + term = 14.87972901329648767216140103734900446141864449600689113140106201171875 exactly\n"
+      "rounded to extended: 14.87972901329648767188018609886057674884796142578125, rounded down\n"
+      "stored in double: 14.879729013296486783701766398735344409942626953125, rounded down, a tie broken to even\n"
+      "Rounded twice, to 14.879729013296486783701766398735344409942626953125; rounded once, the exact value would "
+      "have given 14.8797290132964885600586057989858090877532958984375."))
+      << origin;
+  const char* typed = "1.000000298023223877";
+  EXPECT_EQ(InspectQuindle2(RecordQuindle2Run(NumberFormat::kSingle, typed, "1e-9", U'.'), Quindle2Control::kX, typed, U'.')
+                .Origin,
+            "typed: 1.000000298023223877\n"
+            "read into extended: 1.000000298023223876953125, rounded down\n"
+            "stored in single: 1.0000002384185791015625, rounded down, a tie broken to even\n"
+            "Rounded twice, to 1.0000002384185791015625; rounded once, the exact value would have given "
+            "1.00000035762786865234375.");
+}
+
 TEST(Quindle2Inspection, Notices) {
   EXPECT_EQ(InspectQuindle2(std::nullopt, Quindle2Control::kSum, "EditSum", U'.').Notice,
             "Nothing to inspect yet: press \"Run Single\" first.");
