@@ -16,14 +16,22 @@ std::string PrecisionName(const Quindle2Run& run) { return std::string(::NameOf(
 
 std::string PassText(std::size_t index) { return "pass " + std::to_string(index + 1); }
 
+// Each pass's exact term and roundings take a good part of a millisecond for a long run:
+// made once with the record, not on every inspection.
+std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, char32_t separator) {
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t k = 0; k < record.passes.size(); ++k) {
+    const ExpSeriesPassDetail d = DescribePass(record, k, separator);
+    rows.push_back({d.n, d.term, ExactTextOf(d.exactTerm), d.addition.stored->exact, ExactTextOf(d.termError),
+                    d.additionError});
+  }
+  return rows;
+}
+
 StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
   StepsTable table;
   table.columns = {"n", "Term", "Exact term", "Sum", "Term's rounding error", "Sum's rounding error"};
-  for (std::size_t k = 0; k < run.record.passes.size(); ++k) {
-    const ExpSeriesPassDetail d = DescribePass(run.record, k, run.separator);
-    table.rows.push_back({d.n, d.term, ExactTextOf(d.exactTerm), d.addition.stored->exact, ExactTextOf(d.termError),
-                          d.additionError});
-  }
+  table.rows = run.passRows;
   table.selected = selected;
   const ExpSeriesErrorDecomposition& d = run.decomposition;
   table.marked = d.largestPass;
@@ -179,6 +187,7 @@ Quindle2Run RecordQuindle2Run(NumberFormat precision, std::string_view x, std::s
   }
   run.record = RecordExpSeries(precision, run.readX->stored.value, run.readEps->stored.value);
   run.decomposition = DecomposeError(run.record, separator);
+  run.passRows = PassRows(run.record, separator);
   if (run.record.overflowed) {
     run.failure = "the run overflowed after " + PassText(run.record.passes.size());
     return run;

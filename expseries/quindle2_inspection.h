@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "anatomy/exp_series_record.h"
 #include "anatomy/reading_record.h"
@@ -23,6 +24,7 @@ struct Quindle2Run {
   std::string failure;                          // why the run showed no results, if it did not
   ExpSeriesRecord record;
   ExpSeriesErrorDecomposition decomposition;
+  std::vector<std::vector<std::string>> passRows;  // the passes table's cells, made once
   std::array<std::string, 5> shown;  // the results' texts, as the run set them ("" when not)
   std::array<Extended, 5> results{};
 };
