@@ -108,6 +108,13 @@ Plot NearOne(const ZelvarRun& run, std::size_t row) {
   if (one >= -2.5 && one < below) plot.markers.push_back({{one, 0}, "1", false});
   const double exact = Ratio(e - (v - 1), gap);
   if (t && exact != 0) plot.markers.push_back({{exact, 0}, "1 + e exactly = " + t->sumExact, true});
+  // Where the next test's sum falls: on the last listed line, halfway, the tie that ends the loop.
+  if (row + 1 < RowCount(run)) {
+    if (const HalvingTest* next = TestOf(run, row + 1)) {
+      const double at = Ratio(e / 2 - (v - 1), gap);
+      if (at >= -2.5 && at <= 2.5) plot.markers.push_back({{at, 0}, "next test: 1 + e/2 = " + next->sumExact, false});
+    }
+  }
   return plot;
 }
 

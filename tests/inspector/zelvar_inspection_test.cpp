@@ -33,6 +33,11 @@ TEST(ZelvarInspection, LastLineInEachPrecision) {
     EXPECT_EQ(i.Steps.selected, line);
     EXPECT_EQ(i.Steps.rows.size(), line + 2);  // and the unlisted value whose test ended the loop
     EXPECT_EQ(i.Steps.marked, line + 1);
+    // On the line: the next test's sum halfway between 1 + e and the number below, 1.
+    const PlotMarker& next = i.Picture.markers.back();
+    EXPECT_EQ(next.at.x, -0.5);
+    EXPECT_EQ(next.label, "next test: 1 + e/2 = " + run->record.tests.back().sumExact);
+    EXPECT_EQ(i.Picture.markers[1].label, "below: 1");
   }
 }
 
