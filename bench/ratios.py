@@ -17,6 +17,10 @@ PAIRS = [
     ("BM_ValueTextString", "BM_SnprintfLg", None),
     ("BM_ReadNumber", "BM_Strtold", 3.0),
     ("BM_HarmonicStall", "BM_HarmonicFloatLoop", 1 / 3),
+    # A run with its record against the plain run.
+    ("BM_HarmonicRecorded", "BM_HarmonicStall", 1 / 3),
+    ("BM_HarmonicRecordWithTexts", "BM_HarmonicStall", 1 / 3),
+    ("BM_ExpSeriesRecorded", "BM_ExpSeries", None),
 ]
 REPETITIONS = 9
 

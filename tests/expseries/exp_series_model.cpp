@@ -38,6 +38,8 @@ SeriesModelOutcome ModelExpSeries(const mpq_class& x, const mpq_class& eps, cons
     }
     if (!store(InExtended(numerator / out.n), SeriesStore::kTerm, out.lastTerm)) return out;
     if (!store(InExtended(out.sum + out.lastTerm), SeriesStore::kSum, out.sum)) return out;
+    out.terms.push_back(out.lastTerm);
+    out.sums.push_back(out.sum);
     if (!store(InExtended(out.n + 1), SeriesStore::kCounter, out.n)) return out;
   } while (abs(out.lastTerm) >= eps && out.lastTerm != 0);
   return out;

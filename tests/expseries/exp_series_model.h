@@ -4,6 +4,7 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <vector>
 
 #include "exact_rounding.h"
 
@@ -18,6 +19,7 @@ struct SeriesModelOutcome {
   mpq_class n, sum, lastTerm;
   int passes = 0;
   std::optional<SeriesOverflow> overflow;  // set when the run stopped with an overflow
+  std::vector<mpq_class> terms, sums;       // as stored in each complete pass
 };
 
 enum class ProductRounding {

@@ -1,0 +1,25 @@
+#pragma once
+// The inspector's view of the machine-epsilon run: the last run's record, kept apart from
+// the window (which holds nothing between clicks), and the inspection of a listing line or
+// of a row of the halvings table.
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "anatomy/halving_record.h"
+#include "inspector/inspection.h"
+
+struct ZelvarRun {
+  EpsilonMethod method = 0;
+  char32_t separator = U'.';
+  HalvingRecord record;
+};
+
+// The run again with its record, as "Run" made it with the radio group at `method`.
+ZelvarRun RecordZelvarRun(EpsilonMethod method, char32_t separator);
+
+// Line `line` (from 0) of the listing, whose text now is `lineText`.
+Inspection InspectZelvarLine(const std::optional<ZelvarRun>& run, std::size_t line, std::string_view lineText);
+
+// Row `row` of the halvings table: e = 2^-row, listed or (the last row) only tested.
+Inspection InspectZelvarStep(const ZelvarRun& run, std::size_t row);

@@ -1,0 +1,230 @@
+#include "quindle2_inspection.h"
+
+#include <cmath>
+
+#include "anatomy/exact_decimal.h"
+#include "inspector/origin_text.h"
+#include "numeric/fp_exceptions.h"
+#include "numeric/value_text.h"
+
+namespace {
+
+constexpr std::string_view kControlNames[] = {"N", "Sum", "exp(x)", "1/Sum", "exp(-x)", "x", "eps"};
+
+std::string_view NameOf(Quindle2Control control) { return kControlNames[static_cast<int>(control)]; }
+std::string PrecisionName(const Quindle2Run& run) { return std::string(::NameOf(run.precision)); }
+
+std::string PassText(std::size_t index) { return "pass " + std::to_string(index + 1); }
+
+// Each pass's exact term and roundings take a good part of a millisecond for a long run:
+// made once with the record, not on every inspection.
+std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, char32_t separator) {
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t k = 0; k < record.passes.size(); ++k) {
+    const ExpSeriesPassDetail d = DescribePass(record, k, separator);
+    rows.push_back({d.n, d.term, ExactTextOf(d.exactTerm), d.addition.stored->exact, ExactTextOf(d.termError),
+                    d.additionError});
+  }
+  return rows;
+}
+
+StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
+  StepsTable table;
+  table.columns = {"n", "Term", "Exact term", "Sum", "Term's rounding error", "Sum's rounding error"};
+  table.rows = run.passRows;
+  table.selected = selected;
+  const ExpSeriesErrorDecomposition& d = run.decomposition;
+  table.marked = d.largestPass;
+  table.note = {
+      "Exact partial sum of these terms: " + ExactTextOf(d.exactPartialSum),
+      "Sum minus it: " + ExactTextOf(d.sumError),
+      "  carried in by the rounded terms: " + ExactTextOf(d.termErrors),
+      "  rounded away by the additions: " + ExactTextOf(d.additionErrors),
+      "Largest single contribution: " + ExactTextOf(d.largest) + ", the " +
+          (d.largestIsTerm ? "term's rounding in " : "addition's rounding in ") + PassText(d.largestPass) +
+          " (marked)",
+  };
+  return table;
+}
+
+// Ticks at powers of ten across [from, to] of a log10 axis, about six of them.
+std::vector<PlotTick> DecadeTicks(double from, double to) {
+  std::vector<PlotTick> ticks;
+  const int step = std::max(1, static_cast<int>((to - from) / 6));
+  for (int k = static_cast<int>(std::ceil(from)); k <= to; k += step) ticks.push_back({double(k), "1E" + std::to_string(k)});
+  return ticks;
+}
+
+Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected) {
+  Plot plot;
+  plot.title = "Terms and the partial sum's error against n, " + PrecisionName(run);
+  PlotSeries terms{"|term|", SeriesStyle::kLine, {}}, errors{"|partial sum - exact partial sum|", SeriesStyle::kLine, {}};
+  double low = 0, high = 0;
+  const auto add = [&](PlotSeries& series, double n, double value) {
+    if (value == 0 || !std::isfinite(value)) return;
+    const double y = std::log10(std::fabs(value));
+    if (series.points.empty() && terms.points.empty()) low = high = y;
+    low = std::min(low, y);
+    high = std::max(high, y);
+    series.points.push_back({n, y});
+  };
+  for (std::size_t k = 0; k < run.record.passes.size(); ++k) {
+    add(terms, double(k + 1), static_cast<double>(run.record.passes[k].term));
+    if (k < run.decomposition.partialSumErrors.size()) add(errors, double(k + 1), run.decomposition.partialSumErrors[k]);
+  }
+  const double last = double(run.record.passes.size());
+  plot.x = {"n", AxisScale::kLinear, 0, last + 1, {}};
+  for (int n = 0; n <= last; n += 10) plot.x.ticks.push_back({double(n), std::to_string(n)});
+  plot.y = {"magnitude", AxisScale::kLog10, std::floor(low), std::ceil(high), DecadeTicks(std::floor(low), std::ceil(high))};
+  plot.series = {terms, errors};
+  const std::size_t largest = run.decomposition.largestPass;
+  if (largest < run.record.passes.size())
+    plot.markers.push_back({{double(largest + 1), 0}, "costs most: " + PassText(largest), false});
+  if (selected && *selected < errors.points.size() + 1) {
+    for (const PlotPoint& p : errors.points)
+      if (p.x == double(*selected + 1)) plot.markers.push_back({p, PassText(*selected), true});
+  }
+  for (PlotMarker& m : plot.markers)
+    if (!m.emphasized) m.at.y = std::floor(low);
+  return plot;
+}
+
+// A result's value and how it came about; nothing when the run did not form it.
+struct ResultOrigin {
+  std::optional<std::size_t> pass;  // the pass it comes from
+  NumberFormat format;
+  std::string origin;
+};
+
+ResultOrigin OriginOf(const Quindle2Run& run, Quindle2Control control) {
+  const ExpSeriesRecord& r = run.record;
+  const std::size_t last = r.passes.size() - 1;
+  const ExpSeriesErrorDecomposition& d = run.decomposition;
+  switch (control) {
+    case Quindle2Control::kN: {
+      const ExpSeriesRecord::Pass& p = r.passes[last];
+      return {last, run.precision,
+              "The counter after " + PassText(last) + ": n + 1 = " + ValueText(p.n, run.separator) + " + 1, exact.\n" +
+                  "The loop ended because the term " + ExactDecimalText(p.term, run.separator) + " fell below eps = " +
+                  ExactDecimalText(r.eps, run.separator) + "."};
+    }
+    case Quindle2Control::kSum: {
+      const ExpSeriesPassDetail p = DescribePass(r, last, run.separator);
+      return {last, run.precision,
+              OperationOrigin("In " + PassText(last) + ", sum + term = " + ExactDecimalText(r.passes[last].sumBefore, run.separator) +
+                                  " + " + p.term,
+                              p.addition) +
+                  "\nSum minus the exact partial sum: " + ExactTextOf(d.sumError) + "; e^x = " + d.expX};
+    }
+    case Quindle2Control::kE:
+      return {std::nullopt, NumberFormat::kExtended,
+              "exp(x) of the stored x = " + ExactDecimalText(r.x, run.separator) +
+                  ", computed in extended and never stored.\nThe true e^x: " + d.expX + "; exp(x) minus it: " + d.eMinusExpX};
+    case Quindle2Control::kSumI:
+      return {std::nullopt, NumberFormat::kExtended,
+              OperationOrigin("1 / Sum", RoundingOf(Operation::kDivide, 1, r.Sum, std::nullopt, run.separator)) +
+                  "\nThe true e^-x: " + d.expMinusX + "; 1/Sum minus it: " + d.sumIMinusExpMinusX};
+    default:
+      return {std::nullopt, NumberFormat::kExtended,
+              "exp(-x) of the stored x, negated in extended (exact) and computed in extended, never stored.\n"
+              "The true e^-x: " + d.expMinusX + "; exp(-x) minus it: " + d.eIMinusExpMinusX};
+  }
+}
+
+Inspection InspectResult(const Quindle2Run& run, Quindle2Control control, std::string_view text) {
+  const auto index = static_cast<std::size_t>(control);
+  if (!run.failure.empty()) return NothingToShow("the last run showed no " + std::string(NameOf(control)) + ": " + run.failure);
+  if (run.shown[index].empty()) return NothingToShow("the last run stopped before it showed " + std::string(NameOf(control)) + ".");
+  const ResultOrigin o = OriginOf(run, control);
+  std::string shown = run.shown[index] + ": " + std::string(NameOf(control)) + ", " + PrecisionName(run);
+  shown += o.pass ? ", " + PassText(*o.pass) : " run, in extended";
+  Inspection i = InspectNumber(run.results[index], o.format, shown, o.origin, run.separator);
+  i.Steps = Passes(run, o.pass);
+  i.Picture = TermsAndErrors(run, o.pass);
+  if (text != run.shown[index]) MarkTypedOver(i, text, run.shown[index]);
+  return i;
+}
+
+Inspection InspectInput(const std::optional<Quindle2Run>& run, Quindle2Control control, std::string_view text,
+                        char32_t separator) {
+  const bool isX = control == Quindle2Control::kX;
+  const std::string name(NameOf(control));
+  if (run) {
+    const std::optional<ReadingRecord>& reading = isX ? run->readX : run->readEps;
+    const std::string& typed = isX ? run->typedX : run->typedEps;
+    if (!reading) return NothingToShow("the last run could not read " + name + ": \"" + typed + "\" is not a number.");
+    Inspection i = InspectNumber(reading->stored.value, run->precision,
+                                 typed + ": " + name + " as read for the last run, " + PrecisionName(*run),
+                                 ReadingOrigin(*reading), run->separator);
+    i.Steps = Passes(*run, std::nullopt);
+    i.Picture = TermsAndErrors(*run, std::nullopt);
+    if (text != typed) MarkTypedOver(i, text, typed);
+    return i;
+  }
+  const std::optional<ReadingRecord> single = RecordReading(text, separator, NumberFormat::kSingle);
+  const std::optional<ReadingRecord> dbl = RecordReading(text, separator, NumberFormat::kDouble);
+  if (!single || !dbl) return NothingToShow("\"" + std::string(text) + "\" is not a number.");
+  std::string origin = "No run yet: " + name + " as it would be read now.\n" + ReadingOrigin(*single);
+  origin += "\nstored in double: " + dbl->stored.exact + ", " + DirectionText(dbl->stored);
+  return InspectNumber(single->read.value, NumberFormat::kExtended, std::string(text) + ": " + name + ", as read now",
+                       origin, separator);
+}
+
+}  // namespace
+
+Quindle2Run RecordQuindle2Run(NumberFormat precision, std::string_view x, std::string_view eps, char32_t separator) {
+  Quindle2Run run;
+  run.precision = precision;
+  run.separator = separator;
+  run.typedX = x;
+  run.typedEps = eps;
+  run.readX = RecordReading(x, separator, precision);
+  run.readEps = RecordReading(eps, separator, precision);
+  for (const auto& [reading, name] : {std::pair{&run.readX, "x"}, std::pair{&run.readEps, "eps"}}) {
+    if (!*reading) run.failure = std::string(name) + " is not a number";
+    else if ((*reading)->stored.overflow) run.failure = std::string(name) + " overflows " + PrecisionName(run);
+    if (!run.failure.empty()) return run;
+  }
+  run.record = RecordExpSeries(precision, run.readX->stored.value, run.readEps->stored.value);
+  run.decomposition = DecomposeError(run.record, separator);
+  run.passRows = PassRows(run.record, separator);
+  if (run.record.overflowed) {
+    run.failure = "the run overflowed after " + PassText(run.record.passes.size());
+    return run;
+  }
+  const ExpSeriesResult result(run.record.x, run.record.N, run.record.Sum);
+  Extended (ExpSeriesResult::*const values[])() const = {&ExpSeriesResult::N, &ExpSeriesResult::Sum, &ExpSeriesResult::E,
+                                                         &ExpSeriesResult::SumI, &ExpSeriesResult::EI};
+  try {  // the window shows each result before it forms the next
+    for (std::size_t k = 0; k < 5; ++k) {
+      run.results[k] = (result.*values[k])();
+      run.shown[k] = ValueText(run.results[k], separator);
+    }
+  } catch (const EMathError&) {
+  }
+  return run;
+}
+
+Inspection InspectQuindle2(const std::optional<Quindle2Run>& run, Quindle2Control control, std::string_view text,
+                           char32_t separator) {
+  if (control == Quindle2Control::kX || control == Quindle2Control::kEps) return InspectInput(run, control, text, separator);
+  if (!run) return NothingToInspectYet("Run Single");
+  return InspectResult(*run, control, text);
+}
+
+Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
+  if (row >= run.record.passes.size()) return NothingToShow("the run has no such pass.");
+  const ExpSeriesPassDetail p = DescribePass(run.record, row, run.separator);
+  const std::string shown = ValueText(run.record.passes[row].sum, run.separator) + ": the sum after " + PassText(row) +
+                            ", " + PrecisionName(run);
+  const std::string origin =
+      OperationOrigin("term * x = " + ExactDecimalText(run.record.passes[row].termBefore, run.separator) + " * " +
+                          ExactDecimalText(run.record.x, run.separator),
+                      p.product) +
+      "\n" + OperationOrigin("term = (term * x) / n, n = " + p.n, p.quotient) + "\n" +
+      OperationOrigin("sum + term", p.addition);
+  Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);
+  i.Steps = Passes(run, row);
+  i.Picture = TermsAndErrors(run, row);
+  return i;
+}

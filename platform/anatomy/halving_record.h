@@ -1,0 +1,22 @@
+#pragma once
+// The record of a machine-epsilon run: at each test of the loop, e, 1 + e exact, 1 + e as
+// compared with 1 (stored in single or double; in extended never stored), and its rounding.
+#include <string>
+#include <vector>
+
+#include "halving.h"
+#include "rounding_step.h"
+
+struct HalvingTest {
+  std::string e;          // e as tested, exact
+  std::string sumExact;   // 1 + e, exact
+  RoundingStep sum;       // 1 + e as compared: its rounding from the exact sum
+  bool goesOn = false;    // sum > 1: the loop goes on
+};
+
+struct HalvingRecord {
+  std::vector<Extended> listed;  // the values the run listed
+  std::vector<HalvingTest> tests;
+};
+
+HalvingRecord RecordHalving(EpsilonMethod method, char32_t separator);

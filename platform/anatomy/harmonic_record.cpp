@@ -1,0 +1,100 @@
+#include "harmonic_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "decimal_float.h"
+#include "exact_binary.h"
+#include "exact_decimal.h"
+#include "harmonic_number.h"
+#include "operation_rounding.h"
+
+namespace {
+
+// What the observer keeps while the run goes: a few numbers per binade, nothing per pass.
+struct HarmonicObservation {
+  struct Binade {
+    int exponent;
+    long firstPass, lastPass, firstBelowSpacing, firstAtMostHalf;
+    Single firstSum, lastSum, belowSpacingSum;
+  };
+  std::vector<Binade> binades;
+  Single nextPower = 0;  // where the sum enters the next binade (0 before the first pass)
+  Single spacing = 0, halfSpacing = 0;
+  long pass = 0;
+  Single lastTerm = 0, lastPrev = 0;
+
+  void Passed(Single, Single term, Single prev, Single sum) {
+    ++pass;
+    if (sum >= nextPower) [[unlikely]] Enter(sum);
+    Binade& b = binades.back();
+    b.lastPass = pass;
+    b.lastSum = sum;
+    if (term < spacing && b.firstBelowSpacing == 0) [[unlikely]] {
+      b.firstBelowSpacing = pass;
+      b.belowSpacingSum = sum;
+    }
+    if (term <= halfSpacing && b.firstAtMostHalf == 0) [[unlikely]] b.firstAtMostHalf = pass;
+    lastTerm = term;
+    lastPrev = prev;
+  }
+
+  void Enter(Single sum) {
+    int exponent;
+    std::frexp(sum, &exponent);  // sum = f * 2^exponent, f in [1/2, 1)
+    nextPower = std::ldexp(1.0f, exponent);
+    spacing = std::ldexp(1.0f, exponent - 24);
+    halfSpacing = spacing / 2;
+    binades.push_back({exponent - 1, pass, pass, 0, 0, sum, sum, 0});
+  }
+};
+
+
+// stored - H(n) to 25 digits.
+std::string Excess(Single stored, long n, char32_t separator) {
+  const Decimal50 trueSum(HarmonicNumberText(n, U'.', 40));
+  return DecimalFloatText(DecimalFloatOf(Widen(stored)) - trueSum, 25, separator);
+}
+
+}  // namespace
+
+HarmonicResult ObserveHarmonicStall() {
+  HarmonicObservation observation;
+  return SumHarmonicToStall(observation);
+}
+
+HarmonicRecord RecordHarmonicStall(char32_t separator) {
+  HarmonicObservation observation;
+  HarmonicRecord record;
+  record.result = SumHarmonicToStall(observation);
+
+  std::set<std::pair<long, Single>> samples;
+  for (const HarmonicObservation::Binade& b : observation.binades) {
+    HarmonicBinade binade;
+    binade.exponent = b.exponent;
+    binade.firstPass = b.firstPass;
+    binade.lastPass = b.lastPass;
+    binade.spacing = ExactDecimalText(MakeExtended(1, b.exponent - 23), separator);
+    binade.firstBelowSpacing = b.firstBelowSpacing;
+    binade.firstAtMostHalf = b.firstAtMostHalf;
+    record.binades.push_back(binade);
+    samples.insert({b.firstPass, b.firstSum});
+    samples.insert({b.lastPass, b.lastSum});
+    if (b.firstBelowSpacing != 0) samples.insert({b.firstBelowSpacing, b.belowSpacingSum});
+  }
+  for (const auto& [n, sum] : samples) {
+    HarmonicSample sample;
+    sample.n = n;
+    sample.value = Widen(sum);
+    sample.stored = ExactDecimalText(Widen(sum), separator);
+    sample.trueSum = HarmonicNumberText(n, separator);
+    sample.excess = Excess(sum, n, separator);
+    record.samples.push_back(sample);
+  }
+  record.lastTerm = ExactDecimalText(Widen(observation.lastTerm), separator);
+  const OperationRounding last = RoundingOf(Operation::kAdd, Widen(observation.lastPrev), Widen(observation.lastTerm),
+                                            NumberFormat::kSingle, separator);
+  record.lastAdditionTie = last.stored->tie;
+  return record;
+}

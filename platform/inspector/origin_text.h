@@ -1,0 +1,17 @@
+#pragma once
+// The roundings behind a number, told line by line for the inspector's Origin.
+#include <string>
+#include <string_view>
+
+#include "anatomy/operation_rounding.h"
+#include "anatomy/reading_record.h"
+
+// An exact value's text, "..." after it when digits follow.
+std::string ExactTextOf(const ExactText& text);
+
+// "<what> = <exact> exactly", its rounding to extended, its rounding on store, and the
+// double-rounding note where rounding twice gave another value than rounding once.
+std::string OperationOrigin(std::string_view what, const OperationRounding& rounding);
+
+// The typed text's exact value, the value read, and that value stored.
+std::string ReadingOrigin(const ReadingRecord& reading);

@@ -1,0 +1,62 @@
+// Quindle1's N and Sum inspected from the recorded run: Sum against the models and the tie
+// that ends the run, the recorded passes, the picture's binades, and the notices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "harmonic_stall.h"
+#include "inspection_model.h"
+#include "quindle1_inspection.h"
+
+namespace {
+
+const std::optional<Quindle1Run>& RecordedRun() {
+  static const std::optional<Quindle1Run> run = RecordQuindle1Run(U'.');  // 2^21 passes: once
+  return run;
+}
+
+TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
+  const Inspection i = InspectQuindle1(RecordedRun(), Quindle1Control::kSum, "15.4036827087402");
+  ExpectFieldsAsModelled(i, SumHarmonicToStall().Sum, NumberFormat::kSingle);
+  EXPECT_EQ(i.Shown, "15.4036827087402: Sum, single, pass 2097152");
+  EXPECT_EQ(i.Spacing, "9.5367431640625E-7 to each");
+  EXPECT_EQ(i.Origin,
+            "term = 1 / n, n = 2097152 = 4.76837158203125E-7 exactly\n"
+            "rounded to extended: 4.76837158203125E-7, exact\n"
+            "stored in single: 4.76837158203125E-7, exact\n"
+            "sum + term = 15.403683185577392578125 exactly\n"
+            "rounded to extended: 15.403683185577392578125, exact\n"
+            "stored in single: 15.403682708740234375, rounded down, a tie broken to even\n"
+            "The sum did not change, so the loop ended.\n"
+            "The true sum H(2097152) = 15.1333066950789445121246; the stored sum lies 0.2703760136612898628754003 from it.");
+  EXPECT_EQ(i.Steps.selected, i.Steps.rows.size() - 1);
+  EXPECT_EQ(i.Steps.rows.back()[0], "2097152");
+  EXPECT_EQ(i.Steps.note[3], "Sums in [2^3, 2^4), passes 1674 to 2097152, spacing 9.5367431640625E-7: from pass 1048577 "
+                             "on each term adds a whole spacing");
+  const Plot& p = i.Picture;
+  EXPECT_EQ(p.x.scale, AxisScale::kLog2);
+  ASSERT_EQ(p.bands.size(), 4u);
+  EXPECT_EQ(p.bands[3].to, 21);
+  EXPECT_EQ(p.markers[0].label, "each term adds a whole spacing from here");
+  EXPECT_DOUBLE_EQ(p.markers[0].at.x, std::log2(1048577.0));  // pass 2^20 + 1, on the log scale
+}
+
+TEST(Quindle1Inspection, NAndARecordedPass) {
+  const Inspection n = InspectQuindle1(RecordedRun(), Quindle1Control::kN, "2097153");
+  ExpectFieldsAsModelled(n, 2097153, NumberFormat::kSingle);
+  const Inspection first = InspectQuindle1Step(*RecordedRun(), 0);
+  EXPECT_EQ(first.ExactValue, "1");
+  EXPECT_EQ(first.Shown, "1: the sum after pass 1, single");
+  EXPECT_EQ(first.Steps.selected, 0u);
+  EXPECT_EQ(InspectQuindle1Step(*RecordedRun(), 99).Notice, "Nothing to show: the run recorded no such pass.");
+}
+
+TEST(Quindle1Inspection, Notices) {
+  EXPECT_EQ(InspectQuindle1(std::nullopt, Quindle1Control::kSum, "0").Notice,
+            "Nothing to inspect yet: press \"Run Single\" first.");
+  const Inspection typedOver = InspectQuindle1(RecordedRun(), Quindle1Control::kN, "12");
+  EXPECT_EQ(typedOver.Notice, "The text \"12\" no longer is the run's; the run showed \"2097153\", inspected below.");
+  EXPECT_EQ(typedOver.ExactValue, "2097153");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// Zelvar's listing inspected from the run's record: each precision's last line against the
+// models, the halvings table and its last row's tie, and the notices.
+#include <gtest/gtest.h>
+
+#include "inspection_model.h"
+#include "numeric/value_text.h"
+#include "zelvar_inspection.h"
+
+namespace {
+
+struct LastLineCase {
+  EpsilonMethod method;
+  NumberFormat format;
+  std::string shown, hex, origin;
+};
+
+TEST(ZelvarInspection, LastLineInEachPrecision) {
+  const LastLineCase cases[] = {
+      {0, NumberFormat::kSingle, "1.19209289550781E-7: line 24, single", "0x34000000",
+       ""},
+      {1, NumberFormat::kDouble, "2.22044604925031E-16: line 53, double", "0x3CB0000000000000", ""},
+      {2, NumberFormat::kExtended, "1.0842021724855E-19: line 64, extended", "0x3FC08000000000000000", ""},
+  };
+  for (const LastLineCase& c : cases) {
+    const std::optional<ZelvarRun> run = RecordZelvarRun(c.method, U'.');
+    const std::size_t line = run->record.listed.size() - 1;
+    const Extended value = run->record.listed[line];
+    const Inspection i = InspectZelvarLine(run, line, ValueText(value, U'.'));
+    ExpectFieldsAsModelled(i, value, c.format);
+    EXPECT_EQ(i.Notice, "");
+    EXPECT_EQ(i.Shown, c.shown);
+    EXPECT_EQ(i.Hex, c.hex);
+    EXPECT_EQ(i.Steps.selected, line);
+    EXPECT_EQ(i.Steps.rows.size(), line + 2);  // and the unlisted value whose test ended the loop
+    EXPECT_EQ(i.Steps.marked, line + 1);
+    // On the line: the next test's sum halfway between 1 + e and the number below, 1.
+    const PlotMarker& next = i.Picture.markers.back();
+    EXPECT_EQ(next.at.x, -0.5);
+    EXPECT_EQ(next.label, "next test: 1 + e/2 = " + run->record.tests.back().sumExact);
+    EXPECT_EQ(i.Picture.markers[1].label, "below: 1");
+  }
+}
+
+TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
+  const ZelvarRun run = RecordZelvarRun(0, U'.');
+  const Inspection i = InspectZelvarStep(run, 24);
+  ExpectFieldsAsModelled(i, MakeExtended(1, -24), NumberFormat::kSingle);
+  EXPECT_EQ(i.Shown, "5.96046447753906E-8: tested after line 24, not listed, single");
+  EXPECT_EQ(i.Origin,
+            "e = e / 2 = 5.9604644775390625E-8, exact.\n"
+            "Then 1 + e = 1.000000059604644775390625 exactly; stored in single: 1, rounded down, a tie broken to even: "
+            "not greater than 1, the loop ends.");
+  EXPECT_EQ(i.Steps.rows[24], (std::vector<std::string>{"not listed", "5.9604644775390625E-8", "1.000000059604644775390625",
+                                                        "1", "rounded down, a tie broken to even", "no"}));
+  // On the line: 1 + e is 1, its neighbours half a spacing below and one above, and the
+  // exact sum halfway between 1 and the one above.
+  const Plot& p = i.Picture;
+  ASSERT_EQ(p.markers.size(), 4u);
+  EXPECT_EQ(p.markers[0].label, "1 + e = 1");
+  EXPECT_EQ(p.markers[1].at.x, -0.5);
+  EXPECT_EQ(p.markers[2].label, "above: 1.00000011920928955078125");
+  EXPECT_EQ(p.markers[3].at.x, 0.5);
+  EXPECT_EQ(p.markers[3].label, "1 + e exactly = 1.000000059604644775390625");
+}
+
+TEST(ZelvarInspection, SelectingAnotherRowInspectsItsNumber) {
+  const ZelvarRun run = RecordZelvarRun(2, U',');
+  const Inspection first = InspectZelvarStep(run, 0), third = InspectZelvarStep(run, 2);
+  EXPECT_EQ(first.ExactValue, "1");
+  EXPECT_EQ(first.Origin, "e = 1, where the run starts.\nThen 1 + e = 2 exactly; in extended, not stored: 2, exact: "
+                          "greater than 1, the loop goes on.");
+  EXPECT_EQ(third.ExactValue, "0,25");
+  EXPECT_EQ(third.Shown, "0,25: line 3, extended");
+  EXPECT_EQ(third.Steps.selected, 2u);
+  EXPECT_EQ(InspectZelvarStep(run, 65).Notice, "Nothing to show: the run has no such step.");
+}
+
+TEST(ZelvarInspection, Notices) {
+  EXPECT_EQ(InspectZelvarLine(std::nullopt, 0, "1").Notice, "Nothing to inspect yet: press \"Run\" first.");
+  const std::optional<ZelvarRun> run = RecordZelvarRun(1, U'.');
+  const Inspection typedOver = InspectZelvarLine(run, 3, "0.2");
+  EXPECT_EQ(typedOver.Notice, "The text \"0.2\" no longer is the run's; the run showed \"0.125\", inspected below.");
+  EXPECT_EQ(typedOver.ExactValue, "0.125");
+  EXPECT_EQ(InspectZelvarLine(run, 53, "").Notice, "Nothing to show: the run listed no number on this line.");
+  EXPECT_EQ(InspectZelvarLine(RecordZelvarRun(3, U'.'), 0, "").Notice,
+            "Nothing to show: the run listed no number on this line.");
+}
+
+}  // namespace
