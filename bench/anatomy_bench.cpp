@@ -25,6 +25,13 @@ const std::vector<Extended>& LongestValue() {
   return value;
 }
 
+// The same beside 1, so that every anatomy of it computes its power of five afresh: the
+// time per item is the mean of the two.
+const std::vector<Extended>& LongestBesideOne() {
+  static const std::vector<Extended> values{LongestValue()[0], Extended(1)};
+  return values;
+}
+
 void BM_HarmonicRecorded(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ObserveHarmonicStall());
 }
@@ -41,6 +48,8 @@ void BM_ExpSeriesRecorded(benchmark::State& state, NumberFormat precision) {
 
 BENCHMARK_CAPTURE(BM_Anatomy, typical, TypicalSums(), NumberFormat::kDouble)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Anatomy, longest, LongestValue(), NumberFormat::kExtended)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Anatomy, longest_uncached, LongestBesideOne(), NumberFormat::kExtended)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HarmonicRecorded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicRecordWithTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExpSeriesRecorded, single, NumberFormat::kSingle)->Name("BM_ExpSeriesRecorded/single");

@@ -89,7 +89,7 @@ void DecimalNatural::MultiplyBySmall(std::uint32_t factor) {
 std::string DecimalNatural::Digits() const {
   if (IsZero()) return "0";
   std::string text = std::to_string(limbs_.back());
-  text.reserve(text.size() + 9 * (limbs_.size() - 1));
+  text.reserve(text.size() + 9 * (limbs_.size() - 1) + 32);  // room for a layout's point and exponent
   for (std::size_t k = limbs_.size() - 1; k-- > 0;) {
     char nine[9];
     std::uint32_t limb = limbs_[k];

@@ -49,7 +49,7 @@ class DecimalScale {
 };
 
 // Value text's layout (fixed for exponents -3 to 15, else scientific) with every digit.
-std::string LayoutDecimal(bool negative, const DecimalDigits& digits, char32_t separator);
+std::string LayoutDecimal(bool negative, DecimalDigits digits, char32_t separator);
 std::string ExactDecimalText(const BinaryValue& value, char32_t separator);
 
 // A rational's decimal: exact where it ends, else the first `digits` significant digits,

@@ -3,32 +3,28 @@
 #include "exact_binary.h"
 #include "numeric/utf8.h"
 
-std::string LayoutDecimal(bool negative, const DecimalDigits& decimal, char32_t separator) {
-  if (decimal.digits.empty()) return negative ? "-0" : "0";
-  const std::string& digits = decimal.digits;
+// Built in the digits' own string: a subnormal's 11,500 digits are not copied again.
+std::string LayoutDecimal(bool negative, DecimalDigits decimal, char32_t separator) {
+  std::string& text = decimal.digits;
+  if (text.empty()) return negative ? "-0" : "0";
   const long E = decimal.exponent;  // the value is 0.d1 d2 ... * 10^E
   const std::string point = Utf8(separator);
-  std::string text = negative ? "-" : "";
-  text.reserve(digits.size() + 16 + (E < 0 ? static_cast<std::size_t>(-E) : 0));
+  const std::size_t count = text.size();
   if (E >= -3 && E <= 15) {
     if (E <= 0) {
-      text += '0';
-      text += point;
-      text.append(static_cast<std::size_t>(-E), '0');
-      text += digits;
+      text.insert(0, "0" + point + std::string(static_cast<std::size_t>(-E), '0'));
+    } else if (const auto whole = static_cast<std::size_t>(E); count <= whole) {
+      text.append(whole - count, '0');
     } else {
-      const auto whole = static_cast<std::size_t>(E);
-      text.append(digits, 0, std::min(whole, digits.size()));
-      if (digits.size() < whole) text.append(whole - digits.size(), '0');
-      if (digits.size() > whole) text.append(point).append(digits, whole);
+      text.insert(whole, point);
     }
   } else {
-    text += digits[0];
-    if (digits.size() > 1) text.append(point).append(digits, 1);
+    if (count > 1) text.insert(1, point);
     text += 'E';
     text += std::to_string(E - 1);
   }
-  return text;
+  if (negative) text.insert(0, 1, '-');
+  return std::move(text);
 }
 
 std::string ExactDecimalText(const BinaryValue& value, char32_t separator) {

@@ -18,17 +18,9 @@ constexpr auto kDouble = NumberFormat::kDouble;
 
 Extended Pow2(int k) { return MakeExtended(1, k); }
 
-Extended Apply(Operation op, Extended a, Extended b) {
-  switch (op) {
-    case Operation::kAdd: return a + b;
-    case Operation::kSubtract: return a - b;
-    case Operation::kMultiply: return a * b;
-    case Operation::kDivide: break;
-  }
-  return a / b;
-}
-
-mpq_class ExactResult(Operation op, const mpq_class& a, const mpq_class& b) {
+// On extended values (the unit's result) or on rationals (the exact one).
+template <typename T>
+T Apply(Operation op, const T& a, const T& b) {
   switch (op) {
     case Operation::kAdd: return a + b;
     case Operation::kSubtract: return a - b;
@@ -109,9 +101,9 @@ TEST(OperationRounding, TableAgainstModel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const OperationRounding r = RoundingOf(c.op, c.a, c.b, c.store, U'.');
-    const mpq_class exact = ExactResult(c.op, RationalOfValue(c.a), RationalOfValue(c.b));
+    const mpq_class exact = Apply<mpq_class>(c.op, RationalOfValue(c.a), RationalOfValue(c.b));
     if (IsBinary(exact)) {
-      EXPECT_EQ(r.exact.text, exact == 0 ? (IsNegative(Apply(c.op, c.a, c.b)) ? "-0" : "0")
+      EXPECT_EQ(r.exact.text, exact == 0 ? (IsNegative(Apply<Extended>(c.op, c.a, c.b)) ? "-0" : "0")
                                          : exact::AllDigitsText(exact, "."));
       EXPECT_FALSE(r.exact.cut);
     } else {
@@ -119,7 +111,7 @@ TEST(OperationRounding, TableAgainstModel) {
       EXPECT_EQ(r.exact.text, leading.text);
       EXPECT_TRUE(r.exact.cut);
     }
-    const Extended actual = Apply(c.op, c.a, c.b);
+    const Extended actual = Apply<Extended>(c.op, c.a, c.b);
     const exact::RoundingModel toExtended = exact::RoundWithDirection(exact, exact::kExtendedFormat);
     ExpectAsModelled(r.extended, toExtended, actual);
     EXPECT_EQ(r.extended.direction, c.toExtended);
