@@ -13,7 +13,7 @@ std::unique_ptr<QApplication> qtApplication;
 
 class LocaleChangeWatcher : public QObject {
  public:
-  LocaleChangeWatcher(QObject* parent, std::function<void()> changed)
+  LocaleChangeWatcher(QObject* parent, window_system::Callback changed)
       : QObject(parent), changed_(std::move(changed)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
@@ -22,7 +22,7 @@ class LocaleChangeWatcher : public QObject {
   }
 
  private:
-  std::function<void()> changed_;
+  window_system::Callback changed_;
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ void Stop() { qtApplication.reset(); }
 
 std::string LocaleDecimalPoint() { return QLocale::system().decimalPoint().toStdString(); }
 
-void WatchLocaleChanges(std::function<void()> changed) {
+void WatchLocaleChanges(Callback changed) {
   QCoreApplication* application = QCoreApplication::instance();
   application->installEventFilter(new LocaleChangeWatcher(application, std::move(changed)));
 }

@@ -1,6 +1,6 @@
 // Controls as real HTML controls, each with its control name as id: button, input,
 // textarea, fieldset of radio inputs, label.
-#include <algorithm>
+#include <cmath>
 
 #include "web_native.h"
 
@@ -53,36 +53,27 @@ val Radios(const NativeControl& group) {
 namespace window_system {
 
 void NativeControlDeleter::operator()(NativeControl* control) const {
-  if (!control) return;
-  web::UnregisterButton(*control);
+  web::UnregisterControl(*control);
   control->element.call<void>("remove");
   delete control;
 }
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
-                               std::function<void()> clicked) {
-  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(clicked), {}});
+                               ControlEvents events) {
+  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(events), {}});
   control->element.set("id", name);
   window.client.call<void>("appendChild", control->element);
-  if (kind == ControlKind::Button) web::RegisterButton(*control);
+  web::RegisterControl(*control);
   return control;
 }
 
 // The whole inline style in one write: a control has no other.
 void SetBounds(NativeControl& control, Bounds bounds) {
   control.bounds = bounds;
-  std::string style = "left:" + web::Px(bounds.Left) + ";top:" + web::Px(bounds.Top) +
-                      ";height:" + web::Px(bounds.Height);
-  // A label is as wide as its caption.
-  if (control.kind != ControlKind::Label) style += ";width:" + web::Px(bounds.Width);
-  control.element["style"].set("cssText", style);
+  control.element["style"].set("cssText", web::PlaceStyle(bounds));
 }
 
-Bounds GetBounds(const NativeControl& control) {
-  Bounds bounds = control.bounds;
-  if (control.kind == ControlKind::Label) bounds.Width = control.element["offsetWidth"].as<int>();
-  return bounds;
-}
+Bounds GetBounds(const NativeControl& control) { return control.bounds; }
 
 void SetText(NativeControl& control, const std::string& text) {
   switch (control.kind) {
@@ -114,11 +105,23 @@ std::string GetText(const NativeControl& control) {
   return control.element["textContent"].as<std::string>();
 }
 
-// setRangeText writes at the end without reading the whole text back; the view then
-// follows the end, so the last line of a run is in sight.
+// Measured on a canvas in the control's font: the window is hidden while its form is
+// laid out, and a hidden element measures nothing.
+int TextWidth(const NativeControl& control, const std::string& text) {
+  static val context = web::CreateElement("canvas").call<val>("getContext", std::string("2d"));
+  val style = val::global("getComputedStyle")(control.element);
+  context.set("font", style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() +
+                          " " + style["fontSize"].as<std::string>() + " " +
+                          style["fontFamily"].as<std::string>());
+  const double width = context.call<val>("measureText", text)["width"].as<double>();
+  return static_cast<int>(std::ceil(width));
+}
+
+// setRangeText writes the addition at the end: only the length of the text is read, in
+// the browser. The view then follows the end, so the last line of a run is in sight.
 void AppendText(NativeControl& memo, const std::string& text) {
   val element = memo.element;
-  const int end = element["value"]["length"].as<int>();
+  const int end = element["textLength"].as<int>();
   element.call<void>("setRangeText", text, end, end, std::string("end"));
   element.set("scrollTop", element["scrollHeight"]);
 }
@@ -137,7 +140,16 @@ void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) 
     row.call<void>("append", items[i]);
     rows.call<void>("appendChild", row);
   }
-  rows["style"].set("gridTemplateRows", "repeat(" + std::to_string(std::max<std::size_t>(items.size(), 1)) + ", 1fr)");
+}
+
+// The legend's 13-pixel line and a gap of two below it.
+int CaptionHeight(const NativeControl&) { return 15; }
+
+// Relative to the group's frame, as every control is to the client area.
+void PlaceItem(NativeControl& radioGroup, int index, Bounds bounds) {
+  val rows = radioGroup.element.call<val>("querySelectorAll", std::string(".item"));
+  if (index < 0 || index >= rows["length"].as<int>()) return;
+  rows[index]["style"].set("cssText", web::PlaceStyle(bounds));
 }
 
 int CheckedItem(const NativeControl& radioGroup) {

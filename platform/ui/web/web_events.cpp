@@ -1,11 +1,11 @@
-// The browser's events into the layer: button clicks and changes of the user's language.
-// The browser calls the functions exported here; each is the outermost C++ frame of its
-// event, so nothing may leave it by an exception (it would reach the console).
+// The browser's events into the layer: button clicks, the user's input into a memo and
+// changes of the user's language. The browser calls the functions exported here; each is
+// the outermost C++ frame of its event and calls only the layer's callbacks, which let
+// no exception out.
 #include <emscripten/bind.h>
 
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "web_native.h"
 
@@ -13,58 +13,57 @@ using emscripten::val;
 
 namespace {
 
-std::unordered_map<std::string, NativeControl*>& ButtonsById() {
-  static std::unordered_map<std::string, NativeControl*> buttons;
-  return buttons;
+std::unordered_map<std::string, NativeControl*>& ControlsById() {
+  static std::unordered_map<std::string, NativeControl*> controls;
+  return controls;
 }
 
-std::function<void()>& LocaleChanged() {
-  static std::function<void()> changed;
+window_system::Callback& LocaleChanged() {
+  static window_system::Callback changed;
   return changed;
 }
 
-// The layer reports every error of a handler itself; this only keeps a fault beneath it
-// from escaping into the browser.
-template <typename Action>
-void Guarded(Action&& action) {
-  try {
-    std::forward<Action>(action)();
-  } catch (...) {
-  }
+NativeControl* Target(const val& event) {
+  const auto found = ControlsById().find(event["currentTarget"]["id"].as<std::string>());
+  return found == ControlsById().end() ? nullptr : found->second;
 }
 
 void ButtonClicked(val event) {
-  Guarded([&] {
-    const auto found = ButtonsById().find(event["currentTarget"]["id"].as<std::string>());
-    if (found == ButtonsById().end() || !found->second->clicked) return;
-    const std::function<void()> clicked = found->second->clicked;  // the handler may close the form
+  if (NativeControl* control = Target(event)) {
+    const window_system::Callback clicked = control->events.Clicked;  // the handler may close the form
     clicked();
-  });
+  }
 }
 
-void LanguageChanged(val) {
-  Guarded([] {
-    if (LocaleChanged()) LocaleChanged()();
-  });
+void ControlInput(val event) {
+  if (NativeControl* control = Target(event)) control->events.Edited();
 }
+
+void LanguageChanged(val) { LocaleChanged()(); }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(explorers_browser_events) {
   emscripten::function("explorersButtonClicked", &ButtonClicked);
+  emscripten::function("explorersControlInput", &ControlInput);
   emscripten::function("explorersLanguageChanged", &LanguageChanged);
 }
 
 namespace web {
 
-void RegisterButton(NativeControl& control) {
-  ButtonsById()[control.name] = &control;
-  control.element.call<void>("addEventListener", std::string("click"), Callback("explorersButtonClicked"));
+void RegisterControl(NativeControl& control) {
+  using window_system::ControlKind;
+  if (control.kind != ControlKind::Button && control.kind != ControlKind::Memo) return;
+  ControlsById()[control.name] = &control;
+  if (control.kind == ControlKind::Button)
+    control.element.call<void>("addEventListener", std::string("click"), Callback("explorersButtonClicked"));
+  else
+    control.element.call<void>("addEventListener", std::string("input"), Callback("explorersControlInput"));
 }
 
-void UnregisterButton(const NativeControl& control) {
-  const auto found = ButtonsById().find(control.name);
-  if (found != ButtonsById().end() && found->second == &control) ButtonsById().erase(found);
+void UnregisterControl(const NativeControl& control) {
+  const auto found = ControlsById().find(control.name);
+  if (found != ControlsById().end() && found->second == &control) ControlsById().erase(found);
 }
 
 }  // namespace web
@@ -81,7 +80,7 @@ std::string LocaleDecimalPoint() {
   return {};
 }
 
-void WatchLocaleChanges(std::function<void()> changed) {
+void WatchLocaleChanges(Callback changed) {
   LocaleChanged() = std::move(changed);
   val::global("window").call<void>("addEventListener", std::string("languagechange"),
                                    web::Callback("explorersLanguageChanged"));

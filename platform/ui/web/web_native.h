@@ -20,7 +20,7 @@ struct NativeControl {
   window_system::ControlKind kind;
   std::string name;
   emscripten::val element;  // the control; for a radio group its fieldset
-  std::function<void()> clicked;
+  window_system::ControlEvents events;
   window_system::Bounds bounds;
 };
 
@@ -29,10 +29,13 @@ namespace web {
 emscripten::val Document();
 emscripten::val CreateElement(const std::string& tag, const std::string& className = {});
 std::string Px(int pixels);
+// An absolutely placed element's inline style for `bounds`.
+std::string PlaceStyle(window_system::Bounds bounds);
 
-// Buttons are found by their element's id when the browser reports a click.
-void RegisterButton(NativeControl& control);
-void UnregisterButton(const NativeControl& control);
+// Buttons and memos are found by their element's id when the browser reports a click or
+// an input.
+void RegisterControl(NativeControl& control);
+void UnregisterControl(const NativeControl& control);
 
 // Gives the focus to a control (a radio group's checked button).
 void Focus(NativeControl& control);

@@ -4,7 +4,6 @@
 
 #include <commctrl.h>
 
-#include "numeric/fp_setting.h"
 #include "win32_text.h"
 
 namespace {
@@ -16,7 +15,7 @@ constexpr UINT kActivateForm = WM_APP + 1;
 
 HWND applicationWindow = nullptr;
 HWND mainFormWindow = nullptr;
-std::function<void()> localeChanged;
+window_system::Callback localeChanged;
 
 bool AnnouncesRegionalSettings(LPARAM lParam) {
   const auto* area = reinterpret_cast<const wchar_t*>(lParam);
@@ -45,12 +44,7 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, L
       if (mainFormWindow) PostMessageW(mainFormWindow, WM_CLOSE, 0, 0);
       return 0;
     case WM_SETTINGCHANGE:
-      if (localeChanged && AnnouncesRegionalSettings(lParam)) {
-        try {
-          localeChanged();
-        } catch (...) {  // nothing may unwind through the window system
-        }
-      }
+      if (AnnouncesRegionalSettings(lParam)) localeChanged();
       return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -113,7 +107,6 @@ std::string Start(int& argc, char** argv) {
                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                       (work.left + work.right) / 2, (work.top + work.bottom) / 2, 0,
                                       0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ApplyFloatingPointSetting();  // whatever loading the window system's libraries did
   return ExecutablePath();
 }
 
@@ -144,7 +137,7 @@ void Stop() {
   if (applicationWindow) DestroyWindow(applicationWindow);
   applicationWindow = nullptr;
   mainFormWindow = nullptr;
-  localeChanged = nullptr;
+  localeChanged = {};
 }
 
 std::string LocaleDecimalPoint() {
@@ -154,6 +147,6 @@ std::string LocaleDecimalPoint() {
   return length > 1 ? win32::Utf8(std::wstring(separator, static_cast<std::size_t>(length - 1))) : "";
 }
 
-void WatchLocaleChanges(std::function<void()> changed) { localeChanged = std::move(changed); }
+void WatchLocaleChanges(Callback changed) { localeChanged = std::move(changed); }
 
 }  // namespace window_system

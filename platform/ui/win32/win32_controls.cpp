@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "win32_font.h"
-#include "win32_radio_group.h"
 #include "win32_text.h"
 
 namespace {
@@ -80,23 +79,6 @@ LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-// A label is as wide as its caption at least.
-void FitLabel(HWND label) {
-  const std::wstring text = win32::WindowText(label);
-  HDC dc = GetDC(label);
-  const HGDIOBJ old = SelectObject(dc, win32::FormFont());
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
-  RECT bounds{};
-  GetWindowRect(label, &bounds);
-  const LONG width = bounds.right - bounds.left;
-  if (extent.cx > width)
-    SetWindowPos(label, nullptr, 0, 0, extent.cx, bounds.bottom - bounds.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
 // order Tab follows.
 void PlaceAfter(HWND hwnd, HWND above) {
@@ -109,7 +91,7 @@ void PlaceAfter(HWND hwnd, HWND above) {
 namespace window_system {
 
 void NativeControlDeleter::operator()(NativeControl* control) const {
-  if (control->window && IsWindow(control->window->hwnd)) {
+  if (IsWindow(control->window->hwnd)) {  // else the window took its controls with it
     for (HWND button : control->radioButtons) DestroyWindow(button);
     if (IsWindow(control->hwnd)) {
       if (ATOM name = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropW(control->hwnd, kNameProperty))))
@@ -121,11 +103,11 @@ void NativeControlDeleter::operator()(NativeControl* control) const {
 }
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
-                               std::function<void()> clicked) {
+                               ControlEvents events) {
   NativeControlPtr control(new NativeControl{});
   control->kind = kind;
   control->window = &window;
-  control->clicked = std::move(clicked);
+  control->events = std::move(events);
   const ControlClass controlClass = ClassOf(kind);
   control->hwnd = CreateWindowExW(controlClass.exStyle, controlClass.className, L"", controlClass.style,
                                   0, 0, 0, 0, window.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -143,7 +125,6 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
 void SetBounds(NativeControl& control, Bounds bounds) {
   SetWindowPos(control.hwnd, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  if (control.kind == ControlKind::RadioGroup) ArrangeRadioButtons(control);
 }
 
 Bounds GetBounds(const NativeControl& control) {
@@ -156,12 +137,22 @@ Bounds GetBounds(const NativeControl& control) {
 void SetText(NativeControl& control, const std::string& text) {
   const std::wstring wide = win32::Wide(text);
   SetWindowTextW(control.hwnd, control.kind == ControlKind::Memo ? win32::WithCrLf(wide).c_str() : wide.c_str());
-  if (control.kind == ControlKind::Label) FitLabel(control.hwnd);
 }
 
 std::string GetText(const NativeControl& control) {
   const std::wstring text = win32::WindowText(control.hwnd);
   return win32::Utf8(control.kind == ControlKind::Memo ? win32::WithoutCr(text) : text);
+}
+
+int TextWidth(const NativeControl& control, const std::string& text) {
+  const std::wstring wide = win32::Wide(text);
+  HDC dc = GetDC(control.hwnd);
+  const HGDIOBJ old = SelectObject(dc, win32::FormFont());
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(control.hwnd, dc);
+  return extent.cx;
 }
 
 // As if typed at the end: the caret goes there and the view follows it, so the last line

@@ -18,7 +18,7 @@ struct NativeControl {
   window_system::ControlKind kind;
   NativeWindow* window = nullptr;
   HWND hwnd = nullptr;  // the control; for a radio group its group box
-  std::function<void()> clicked;
+  window_system::ControlEvents events;
   std::vector<HWND> radioButtons;  // radio groups: one per item, in order
   NativeControl* labelTarget = nullptr;  // labels: the control they name
 };

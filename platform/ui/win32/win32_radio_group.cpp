@@ -1,30 +1,8 @@
 // Radio groups on Win32: a group box with one auto radio button per item, siblings of the
 // box on the form (so that the dialog keys reach them), lying inside its frame.
-#include "win32_radio_group.h"
-
-#include <algorithm>
-
 #include "win32_font.h"
+#include "win32_native.h"
 #include "win32_text.h"
-
-namespace {
-constexpr int kIndent = 8;        // from the frame's left edge to the button's circle
-constexpr int kCaptionHeight = 15; // the caption's text height (13) and the gap below it
-constexpr int kBottomFrame = 4;   // the frame line and the gap above it
-}  // namespace
-
-void ArrangeRadioButtons(NativeControl& group) {
-  if (group.radioButtons.empty()) return;
-  RECT box{};
-  GetWindowRect(group.hwnd, &box);
-  MapWindowPoints(HWND_DESKTOP, GetParent(group.hwnd), reinterpret_cast<POINT*>(&box), 2);
-  const int count = static_cast<int>(group.radioButtons.size());
-  const int rowHeight = std::max(1, static_cast<int>(box.bottom - box.top - kCaptionHeight - kBottomFrame) / count);
-  for (int i = 0; i < count; ++i)
-    SetWindowPos(group.radioButtons[static_cast<std::size_t>(i)], nullptr, box.left + kIndent,
-                 box.top + kCaptionHeight + i * rowHeight, box.right - box.left - 2 * kIndent, rowHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 namespace window_system {
 
@@ -44,7 +22,19 @@ void SetItems(NativeControl& group, const std::vector<std::string>& items) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     group.radioButtons.push_back(button);
   }
-  ArrangeRadioButtons(group);
+}
+
+// The caption's text height (13) and the gap below it.
+int CaptionHeight(const NativeControl&) { return 15; }
+
+// The buttons are the box's siblings: placed from the box's own position on the form.
+void PlaceItem(NativeControl& group, int index, Bounds bounds) {
+  if (index < 0 || static_cast<std::size_t>(index) >= group.radioButtons.size()) return;
+  RECT box{};
+  GetWindowRect(group.hwnd, &box);
+  MapWindowPoints(HWND_DESKTOP, GetParent(group.hwnd), reinterpret_cast<POINT*>(&box), 2);
+  SetWindowPos(group.radioButtons[static_cast<std::size_t>(index)], nullptr, box.left + bounds.Left,
+               box.top + bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CheckedItem(const NativeControl& group) {
