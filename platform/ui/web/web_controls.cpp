@@ -1,5 +1,5 @@
 // Controls as real HTML controls, each with its control name as id: button, input,
-// textarea, fieldset of radio inputs, label.
+// textarea, fieldset (its radio inputs: web_radio_group.cpp), label.
 #include <cmath>
 
 #include "web_native.h"
@@ -42,10 +42,6 @@ val ElementFor(ControlKind kind) {
       break;
   }
   return web::CreateElement("label", "control label");
-}
-
-val Radios(const NativeControl& group) {
-  return group.element.call<val>("querySelectorAll", std::string("input[type=radio]"));
 }
 
 }  // namespace
@@ -126,47 +122,6 @@ void AppendText(NativeControl& memo, const std::string& text) {
   element.set("scrollTop", element["scrollHeight"]);
 }
 
-void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) {
-  val rows = radioGroup.element.call<val>("querySelector", std::string(".items"));
-  rows.set("textContent", std::string());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    val row = web::CreateElement("label", "item");
-    val radio = web::CreateElement("input");
-    radio.set("type", std::string("radio"));
-    radio.set("name", radioGroup.name);
-    radio.set("id", radioGroup.name + "_" + std::to_string(i));
-    radio.set("value", std::to_string(i));
-    row.call<void>("appendChild", radio);
-    row.call<void>("append", items[i]);
-    rows.call<void>("appendChild", row);
-  }
-}
-
-// The legend's 13-pixel line and a gap of two below it.
-int CaptionHeight(const NativeControl&) { return 15; }
-
-// Relative to the group's frame, as every control is to the client area.
-void PlaceItem(NativeControl& radioGroup, int index, Bounds bounds) {
-  val rows = radioGroup.element.call<val>("querySelectorAll", std::string(".item"));
-  if (index < 0 || index >= rows["length"].as<int>()) return;
-  rows[index]["style"].set("cssText", web::PlaceStyle(bounds));
-}
-
-int CheckedItem(const NativeControl& radioGroup) {
-  val radios = Radios(radioGroup);
-  const int count = radios["length"].as<int>();
-  for (int i = 0; i < count; ++i) {
-    if (radios[i]["checked"].as<bool>()) return i;
-  }
-  return -1;
-}
-
-void CheckItem(NativeControl& radioGroup, int index) {
-  val radios = Radios(radioGroup);
-  const int count = radios["length"].as<int>();
-  for (int i = 0; i < count; ++i) radios[i].set("checked", i == index);
-}
-
 void SetLabelTarget(NativeControl& label, NativeControl* target) {
   label.element.set("htmlFor", target ? target->name : kNone);
 }
@@ -177,7 +132,7 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
   for (std::size_t i = 0; i < order.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     if (order[i]->kind == ControlKind::RadioGroup) {
-      val radios = Radios(*order[i]);
+      val radios = web::Radios(*order[i]);
       const int count = radios["length"].as<int>();
       for (int r = 0; r < count; ++r) radios[r].set("tabIndex", index);
     } else {
@@ -195,7 +150,7 @@ void Focus(NativeControl& control) {
   val target = control.element;
   if (control.kind == ControlKind::RadioGroup) {
     const int checked = window_system::CheckedItem(control);
-    target = Radios(control)[checked < 0 ? 0 : checked];
+    target = web::Radios(control)[checked < 0 ? 0 : checked];
   }
   target.call<void>("focus");
 }

@@ -1,7 +1,6 @@
-// The browser's events into the layer: button clicks, the user's input into a memo and
-// changes of the user's language. The browser calls the functions exported here; each is
-// the outermost C++ frame of its event and calls only the layer's callbacks, which let
-// no exception out.
+// The browser's events into the layer: button clicks and the user's input into a memo.
+// The browser calls the functions exported here; each is the outermost C++ frame of its
+// event and calls only the layer's callbacks, which let no exception out.
 #include <emscripten/bind.h>
 
 #include <string>
@@ -16,11 +15,6 @@ namespace {
 std::unordered_map<std::string, NativeControl*>& ControlsById() {
   static std::unordered_map<std::string, NativeControl*> controls;
   return controls;
-}
-
-window_system::Callback& LocaleChanged() {
-  static window_system::Callback changed;
-  return changed;
 }
 
 NativeControl* Target(const val& event) {
@@ -39,14 +33,11 @@ void ControlInput(val event) {
   if (NativeControl* control = Target(event)) control->events.Edited();
 }
 
-void LanguageChanged(val) { LocaleChanged()(); }
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(explorers_browser_events) {
   emscripten::function("explorersButtonClicked", &ButtonClicked);
   emscripten::function("explorersControlInput", &ControlInput);
-  emscripten::function("explorersLanguageChanged", &LanguageChanged);
 }
 
 namespace web {
@@ -67,23 +58,3 @@ void UnregisterControl(const NativeControl& control) {
 }
 
 }  // namespace web
-
-namespace window_system {
-
-std::string LocaleDecimalPoint() {
-  val format = val::global("Intl")["NumberFormat"].new_(val::global("navigator")["language"]);
-  val parts = format.call<val>("formatToParts", 1.5);
-  const int count = parts["length"].as<int>();
-  for (int i = 0; i < count; ++i) {
-    if (parts[i]["type"].as<std::string>() == "decimal") return parts[i]["value"].as<std::string>();
-  }
-  return {};
-}
-
-void WatchLocaleChanges(Callback changed) {
-  LocaleChanged() = std::move(changed);
-  val::global("window").call<void>("addEventListener", std::string("languagechange"),
-                                   web::Callback("explorersLanguageChanged"));
-}
-
-}  // namespace window_system

@@ -37,6 +37,9 @@ std::string PlaceStyle(window_system::Bounds bounds);
 void RegisterControl(NativeControl& control);
 void UnregisterControl(const NativeControl& control);
 
+// A radio group's radio inputs, in item order.
+emscripten::val Radios(const NativeControl& group);
+
 // Gives the focus to a control (a radio group's checked button).
 void Focus(NativeControl& control);
 

@@ -1,5 +1,4 @@
-// The application on Win32: the hidden application window, the message loop and the
-// regional settings.
+// The application on Win32: the hidden application window and the message loop.
 #include "win32_native.h"  // windows.h, before the other Win32 headers
 
 #include <commctrl.h>
@@ -15,13 +14,6 @@ constexpr UINT kActivateForm = WM_APP + 1;
 
 HWND applicationWindow = nullptr;
 HWND mainFormWindow = nullptr;
-window_system::Callback localeChanged;
-
-bool AnnouncesRegionalSettings(LPARAM lParam) {
-  const auto* area = reinterpret_cast<const wchar_t*>(lParam);
-  return area && lstrcmpiW(area, L"intl") == 0;
-}
-
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
@@ -44,7 +36,7 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, L
       if (mainFormWindow) PostMessageW(mainFormWindow, WM_CLOSE, 0, 0);
       return 0;
     case WM_SETTINGCHANGE:
-      if (AnnouncesRegionalSettings(lParam)) localeChanged();
+      win32::SettingChanged(reinterpret_cast<const wchar_t*>(lParam));
       return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -137,16 +129,6 @@ void Stop() {
   if (applicationWindow) DestroyWindow(applicationWindow);
   applicationWindow = nullptr;
   mainFormWindow = nullptr;
-  localeChanged = {};
 }
-
-std::string LocaleDecimalPoint() {
-  wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
-  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                                     LOCALE_NAME_MAX_LENGTH);
-  return length > 1 ? win32::Utf8(std::wstring(separator, static_cast<std::size_t>(length - 1))) : "";
-}
-
-void WatchLocaleChanges(Callback changed) { localeChanged = std::move(changed); }
 
 }  // namespace window_system

@@ -37,5 +37,7 @@ HICON MainIcon(int size);
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background);
 // True for the top-level window of a form (for the message loop's dialog keys).
 bool IsFormWindow(HWND hwnd);
+// WM_SETTINGCHANGE reached the application window, for the settings of `area`.
+void SettingChanged(const wchar_t* area);
 
 }  // namespace win32

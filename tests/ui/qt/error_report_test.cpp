@@ -159,6 +159,32 @@ class ErrorReportTest : public QObject {
                  "Floating point overflow.\n" + rule + "OK   \n" + rule);
   }
 
+  // The box draws the layer's shown text exactly (a right-to-left quote isolated, a
+  // left-to-right one bare) and Ctrl+C gives the layer's copy text, without the marks.
+  void shownAndCopiedTextsAreTheLayers_data() {
+    QTest::addColumn<QString>("quote");
+    QTest::addColumn<QString>("displayed");
+    QTest::newRow("left to right") << "abc" << "'abc' is not a valid floating point value.";
+    QTest::newRow("right to left") << QStringLiteral("\u05D0 12")
+                                   << QStringLiteral("'\u2068\u05D0 12\u2069' is not a valid floating point value.");
+  }
+
+  void shownAndCopiedTextsAreTheLayers() {
+    QFETCH(QString, quote);
+    QFETCH(QString, displayed);
+    TTestForm::Action = [quote](TTestForm&) {
+      throw EConvertError("'" + quote.toStdString() + "' is not a valid floating point value");
+    };
+    MessageBoxCatcher catcher(/*pressCtrlC=*/true);
+    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
+    QCOMPARE(catcher.boxes.size(), 1u);
+    QCOMPARE(catcher.boxes.front().displayed, displayed);
+    const QString rule = "---------------------------\n";
+    QCOMPARE(catcher.boxes.front().copied, rule + QString::fromStdString(Application->Title()) + "\n" + rule +
+                                               "'" + quote + "' is not a valid floating point value.\n" + rule +
+                                               "OK   \n" + rule);
+  }
+
   // The handler runs from a click that leaves the focus in the edit; after the box the
   // form is the active window again and the edit has the focus back.
   void focusReturnsAfterTheReport() {
