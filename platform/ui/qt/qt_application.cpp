@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "desktop_identity.h"
+#include "qt_desktop_identity.h"
 #include "ui/window_system.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "form_font.h"
+#include "qt_font.h"
 #include "qt_native.h"
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
