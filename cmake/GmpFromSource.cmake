@@ -11,16 +11,17 @@
 # file's) by GMP's own configure with --host=<HOST>. Optional arguments: CONFIGURE_WRAPPER
 # (a command put before configure and make, e.g. emconfigure), C_FLAGS and CXX_FLAGS.
 #
-# The source is Debian's orig tarball of the GMP that Debian 12 ships (the same version as
-# libgmp-dev), fetched from deb.debian.org and checked against the SHA-256 in Debian's
-# signed .dsc before anything in it runs. Needs m4 and a native C compiler (GMP builds
-# its table generators for the build machine).
+# The source is the upstream tarball of Debian's own source package of GMP (the version
+# libgmp-dev has), which `./run` fetches with `apt-get source --download-only gmp` into
+# EXPLORERS_GMP_SOURCE_DIR: apt checks it against Debian's signed archive, and the release's
+# archive keeps it for as long as the release lives. Nothing is downloaded at build time.
+# Needs m4 and a native C compiler (GMP builds its table generators for the build machine).
 include_guard(GLOBAL)
 include(ExternalProject)
 enable_language(C)
 
-set(GMP_SOURCE_URL "http://deb.debian.org/debian/pool/main/g/gmp/gmp_6.2.1+dfsg1.orig.tar.xz")
-set(GMP_SOURCE_SHA256 "471b9e463e04362a0124f215afc5f0a4b99caedeeb62634c61bbc12988efa64c")
+set(EXPLORERS_GMP_SOURCE_DIR ${PROJECT_SOURCE_DIR}/build/sources/gmp CACHE PATH
+    "Where apt-get source left Debian's GMP source package (gmp_*.orig.tar.*)")
 
 function(add_gmp_from_source target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "HOST;C_FLAGS;CXX_FLAGS" "CONFIGURE_WRAPPER")
@@ -33,10 +34,17 @@ function(add_gmp_from_source target)
   set(prefix ${CMAKE_BINARY_DIR}/gmp-${arg_HOST}-${build_tag})
   set(libraries ${prefix}/lib/libgmpxx.a ${prefix}/lib/libgmp.a)
   find_program(GMP_BUILD_CC NAMES cc gcc REQUIRED)  # native, for GMP's generators
+  file(GLOB source ${EXPLORERS_GMP_SOURCE_DIR}/gmp_*.orig.tar.*)
+  list(FILTER source EXCLUDE REGEX "\\.asc$")  # the upstream signature beside it
+  list(LENGTH source found)
+  if(NOT found EQUAL 1)
+    message(FATAL_ERROR "GMP's source: expected one gmp_*.orig.tar.* in ${EXPLORERS_GMP_SOURCE_DIR}, "
+                        "found ${found}. `./run` fetches it there with apt-get source --download-only gmp "
+                        "(apt needs a deb-src entry); or set EXPLORERS_GMP_SOURCE_DIR.")
+  endif()
 
   ExternalProject_Add(${target}_build
-    URL ${GMP_SOURCE_URL}
-    URL_HASH SHA256=${GMP_SOURCE_SHA256}
+    URL ${source}
     DOWNLOAD_EXTRACT_TIMESTAMP ON
     # Debian's tarball leaves out the manual, whose Makefile configure still writes; Debian
     # patches it out and regenerates configure, which would need autotools. An empty one

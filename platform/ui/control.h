@@ -18,6 +18,8 @@ class TControl : public TObject {
   const std::string& Name() const { return name_; }
   int Left() const { return window_system::GetBounds(*native_).Left; }
   int Width() const { return window_system::GetBounds(*native_).Width; }
+  int Top() const { return window_system::GetBounds(*native_).Top; }
+  int Height() const { return window_system::GetBounds(*native_).Height; }
   void SetBounds(int left, int top, int width, int height);
   TAlign Align() const { return align_; }
   int TabOrder() const { return tabOrder_; }
@@ -33,14 +35,16 @@ class TControl : public TObject {
   // Creates the native control of `kind` on `window` and places it as described.
   TControl(NativeWindow& window, window_system::ControlKind kind,
            const TControlProperties& properties);
+  // Runs when the user has changed the control's text (memos).
+  void SetOnEdited(std::function<void()> edited) { onEdited_ = std::move(edited); }
+  // Runs after every SetBounds, for controls that lay out what lies inside them.
+  virtual void BoundsChanged() {}
 
  private:
-  // Runs OnClick the way every handler runs: see handler_call.h.
-  void Click();
-
   std::string name_;
   TAlign align_;
   int tabOrder_;
   TNotifyEvent onClick_;
+  std::function<void()> onEdited_;
   window_system::NativeControlPtr native_;
 };

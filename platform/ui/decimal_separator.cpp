@@ -27,6 +27,6 @@ char32_t SeparatorFromLocaleText(const std::string& decimalPoint) {
 }
 
 void FollowLocaleDecimalSeparator() {
-  window_system::WatchLocaleChanges(ForgetLocaleSeparator);
+  window_system::WatchLocaleChanges(window_system::Guarded(ForgetLocaleSeparator));
   ForgetLocaleSeparator();
 }

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/fp_setting.h"
+#include "numeric/utf8.h"
 #include "window_system.h"
 
 namespace {
@@ -17,7 +19,8 @@ constexpr char kEllipsis[] = "\u2026";
 
 bool StartsCodePoint(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-// The code points of `text`, each as its UTF-8 bytes.
+// The code points of `text`, each as its UTF-8 bytes (a stray continuation byte at the
+// start counts as one).
 std::vector<std::string> CodePoints(std::string_view text) {
   std::vector<std::string> points;
   for (char byte : text) {
@@ -27,29 +30,61 @@ std::vector<std::string> CodePoints(std::string_view text) {
   return points;
 }
 
-// A pasted megabyte is only walked over, never split: where the code point numbered `n`
-// (from 0) starts, npos when there are no more than `n`; where the last `count` start. A
-// stray continuation byte at the very start counts as a code point of its own.
-bool StartsCodePointAt(std::string_view text, std::size_t i) { return i == 0 || StartsCodePoint(text[i]); }
-
-std::size_t CodePointStart(std::string_view text, std::size_t n) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (StartsCodePointAt(text, i) && seen++ == n) return i;
-  return std::string_view::npos;
+// The byte at which code point `index` starts, counted as CodePoints counts; the size
+// when there are fewer. Counting alone, nothing copied: a quote may be a megabyte.
+std::size_t CodePointStart(std::string_view text, std::size_t index) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!StartsCodePoint(text[i]) && i != 0) continue;
+    if (count++ == index) return i;
+  }
+  return text.size();
 }
 
-std::size_t LastCodePointsStart(std::string_view text, std::size_t count) {
-  std::size_t seen = 0;
-  for (std::size_t i = text.size(); i-- > 0;)
-    if (StartsCodePointAt(text, i) && ++seen == count) return i;
-  return 0;
+std::size_t CodePointCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) count += StartsCodePoint(text[i]) || i == 0;
+  return count;
+}
+
+// The quote's code points, its middle left out for an ellipsis when it is long.
+std::vector<std::string> KeptCodePoints(std::string_view quoted) {
+  const std::size_t count = CodePointCount(quoted);
+  if (count <= 2 * kQuotedKeep + 1) return CodePoints(quoted);
+  std::vector<std::string> points = CodePoints(quoted.substr(0, CodePointStart(quoted, kQuotedKeep)));
+  points.emplace_back(kEllipsis);
+  for (std::string& point : CodePoints(quoted.substr(CodePointStart(quoted, count - kQuotedKeep))))
+    points.push_back(std::move(point));
+  return points;
 }
 
 // Separators that would start a new paragraph, and with it a new base direction.
 bool BreaksParagraph(const std::string& point) {
   return point == "\n" || point == "\r" || point == "\x1C" || point == "\x1D" ||
          point == "\x1E" || point == "\u0085" || point == "\u2029";
+}
+
+// Right-to-left letters (Hebrew to Syriac and the other scripts up to U+08FF, their
+// presentation forms, those beyond the BMP from U+10800 to U+10FFF and from U+1E800 to
+// U+1EFFF) and every mark that sets a direction or an embedding.
+bool ChangesDirection(char32_t c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
+         (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x061C ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool HoldsRightToLeft(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const DecodedUtf8 decoded = DecodeUtf8(text, i);
+    if (decoded.length == 0) {
+      ++i;
+      continue;
+    }
+    if (ChangesDirection(decoded.character)) return true;
+    i += decoded.length;
+  }
+  return false;
 }
 
 bool OpensIsolate(const std::string& point) {
@@ -59,18 +94,9 @@ bool OpensIsolate(const std::string& point) {
 // The quoted text as drawn: shortened in the middle when long, on one line, and with its
 // own isolates balanced, so that no mark typed into it can close the run it is set in.
 std::string DisplayedQuote(std::string_view quoted) {
-  std::vector<std::string> points;
-  if (CodePointStart(quoted, 2 * kQuotedKeep + 1) != std::string_view::npos) {
-    points = CodePoints(quoted.substr(0, CodePointStart(quoted, kQuotedKeep)));
-    points.emplace_back(kEllipsis);
-    for (std::string& point : CodePoints(quoted.substr(LastCodePointsStart(quoted, kQuotedKeep))))
-      points.push_back(std::move(point));
-  } else {
-    points = CodePoints(quoted);
-  }
   std::string shown;
   int openIsolates = 0;
-  for (const std::string& point : points) {
+  for (const std::string& point : KeptCodePoints(quoted)) {
     if (point == kPopDirectionalIsolate) {
       if (openIsolates == 0) continue;  // would close the run around the quote
       --openIsolates;
@@ -94,12 +120,21 @@ std::string ErrorReportDisplayText(const std::string& report) {
   const std::size_t open = report.find('\'');
   const std::size_t close = report.rfind('\'');
   if (open == std::string::npos || close == open) return report;
-  return report.substr(0, open + 1) + kFirstStrongIsolate +
-         DisplayedQuote(std::string_view(report).substr(open + 1, close - open - 1)) + kPopDirectionalIsolate +
+  // A view, not a copy: the quote may be a pasted megabyte.
+  const std::string shown = DisplayedQuote(std::string_view(report).substr(open + 1, close - open - 1));
+  if (!HoldsRightToLeft(shown)) return report.substr(0, open + 1) + shown + report.substr(close);
+  return report.substr(0, open + 1) + kFirstStrongIsolate + shown + kPopDirectionalIsolate +
          report.substr(close);
 }
 
+std::string ErrorReportCopyText(const std::string& title, const std::string& report) {
+  const std::string rule = "---------------------------\n";
+  return rule + title + '\n' + rule + report + '\n' + rule + "OK   \n" + rule;
+}
+
 void ShowErrorReport(const std::string& title, const std::string& message) {
+  FloatingPointSettingGuard keepSetting;
   const std::string report = ErrorReportText(message);
-  window_system::ShowErrorBox(title, ErrorReportDisplayText(report), report);
+  window_system::ShowErrorBox(title, ErrorReportDisplayText(report),
+                              ErrorReportCopyText(title, report));
 }

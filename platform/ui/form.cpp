@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screen_placement.h"
+
 namespace {
 // The forms were laid out on a desktop whose window frame took 8 pixels across (a 4-pixel
 // border on each side) and 27 down (a 19-pixel caption bar and the two 4-pixel borders):
@@ -11,8 +13,9 @@ constexpr int kDesignFrameHeight = 27;
 }  // namespace
 
 TForm::TForm() {
-  window_ = window_system::CreateFormWindow({.Resized = [this] { AlignControls(); },
-                                             .Closed = [this] { if (onClosed_) onClosed_(); }});
+  window_ = window_system::CreateFormWindow(
+      {.Resized = window_system::Guarded([this] { AlignControls(); }),
+       .Closed = window_system::Guarded([this] { if (onClosed_) onClosed_(); })});
 }
 
 TForm::~TForm() = default;
@@ -21,13 +24,25 @@ void TForm::SetCaption(const std::string& caption) {
   window_system::SetWindowCaption(*window_, caption);
 }
 
-void TForm::Show() { window_system::ShowWindow(*window_); }
+// Once more when shown: some window systems give a window its frame only then.
+void TForm::Show() {
+  window_system::ShowWindow(*window_);
+  KeepOnScreen();
+}
 void TForm::Close() { window_system::CloseWindow(*window_); }
 
 void TForm::SetPlacement(const std::string& caption, int left, int top, int width, int height) {
   SetCaption(caption);
   window_system::PlaceWindow(*window_, left, top, width - kDesignFrameWidth,
                              height - kDesignFrameHeight);
+  KeepOnScreen();
+}
+
+void TForm::KeepOnScreen() {
+  const window_system::Bounds frame = window_system::WindowFrame(*window_);
+  const window_system::Bounds kept = KeptOnScreen(frame, window_system::WorkArea(*window_));
+  if (kept.Left != frame.Left || kept.Top != frame.Top)
+    window_system::MoveWindow(*window_, kept.Left, kept.Top);
 }
 
 TControl* TForm::FindControl(const std::string& name) const {

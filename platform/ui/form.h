@@ -39,6 +39,7 @@ class TForm : public TObject {
 
  private:
   void SetPlacement(const std::string& caption, int left, int top, int width, int height);
+  void KeepOnScreen();
   TControl& Insert(std::unique_ptr<TControl> control);
   void AlignControls();
   void ArrangeTabOrder();

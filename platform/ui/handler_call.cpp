@@ -4,21 +4,31 @@
 
 #include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
+#include "window_system.h"
 
 namespace {
 std::function<void(const std::string&)> errorReport;
+
+// Reported outside the catch blocks: a box may run a nested event loop. The report
+// itself may fail (no memory for its text); then it is dropped, not thrown.
+void Report(const std::string& message) noexcept {
+  try {
+    if (errorReport) errorReport(message);
+  } catch (...) {
+  }
+}
 }  // namespace
 
 void SetErrorReport(std::function<void(const std::string& message)> report) {
   errorReport = std::move(report);
 }
 
-void CallHandler(const TNotifyEvent& handler, TObject* sender) {
-  if (!handler) return;
+void CallGuarded(const std::function<void()>& action) noexcept {
+  if (!action) return;
   std::optional<std::string> failure;
   ApplyFloatingPointSetting();
   try {
-    handler(sender);
+    action();
   } catch (const EMathError& error) {
     ApplyFloatingPointSetting();
     failure = error.Message();
@@ -31,6 +41,14 @@ void CallHandler(const TNotifyEvent& handler, TObject* sender) {
     ApplyFloatingPointSetting();
     failure = "Unknown error";
   }
-  // Reported outside the catch blocks: a box may run a nested event loop.
-  if (failure && errorReport) errorReport(*failure);
+  if (failure) Report(*failure);
 }
+
+namespace window_system {
+
+Callback Guarded(std::function<void()> function) {
+  if (!function) return Callback();
+  return Callback([function = std::move(function)] { CallGuarded(function); });
+}
+
+}  // namespace window_system

@@ -8,7 +8,13 @@ TLabel::TLabel(NativeWindow& window, const TControlProperties& properties)
   SetCaption(properties.Text);
 }
 
-void TLabel::SetCaption(const std::string& caption) { window_system::SetText(Native(), caption); }
+// As wide as the caption at least, in whatever font draws it: a caption drawn in a wider
+// font than the form was laid out with is not cut off.
+void TLabel::SetCaption(const std::string& caption) {
+  window_system::SetText(Native(), caption);
+  const int needed = window_system::TextWidth(Native(), caption);
+  if (needed > Width()) SetBounds(Left(), Top(), needed, Height());
+}
 
 void TLabel::SetFocusControl(TControl* control) {
   focusControl_ = control;

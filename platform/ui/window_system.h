@@ -1,10 +1,12 @@
 #pragma once
 // The hooks a window system provides beneath the layer. Everything that is the same on
 // every platform (a form's description, alignment, tab order, the memo's lines, the
-// full-stop rule, the title rule, catching errors around handlers) lives above, in
-// platform/ui/; each backend folder (qt/, win32/, web/) implements only these functions
-// for its own NativeWindow and NativeControl, which the layer holds by pointer and never
-// looks into. No window-system type appears here.
+// full-stop rule, the title rule, the error report's texts, keeping a window on the
+// screen, the radio group's rows, a label's width, catching errors around callbacks)
+// lives above, in platform/ui/; each backend folder (qt/, win32/, web/, headless/)
+// implements only these functions for its own NativeWindow and NativeControl, which the
+// layer holds by pointer and never looks into: the backend measures and draws, the layer
+// decides. No window-system type appears here.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +16,28 @@ struct NativeWindow;   // the top-level window of a form
 struct NativeControl;  // one control on it
 
 namespace window_system {
+
+class Callback;
+// Wraps `function` so that nothing it throws leaves it: an escaped error goes to the
+// error report, as a handler's does (handler_call.cpp). The layer hands backends only
+// callbacks made here.
+Callback Guarded(std::function<void()> function);
+
+// What a backend calls when the user acts or the system announces a change. Only the
+// layer makes one (Guarded), so calling it never throws into a window system's loop.
+class Callback {
+ public:
+  Callback() = default;
+  explicit operator bool() const { return static_cast<bool>(function_); }
+  void operator()() const noexcept {
+    if (function_) function_();
+  }
+
+ private:
+  friend Callback Guarded(std::function<void()> function);
+  explicit Callback(std::function<void()> function) : function_(std::move(function)) {}
+  std::function<void()> function_;
+};
 
 // ---- The application ----------------------------------------------------------------
 
@@ -36,17 +60,18 @@ void Stop();
 // one character: the layer applies the one-character rule).
 std::string LocaleDecimalPoint();
 // `changed` runs whenever the system announces that the regional settings may have changed.
-void WatchLocaleChanges(std::function<void()> changed);
+void WatchLocaleChanges(Callback changed);
 
 // ---- Windows ------------------------------------------------------------------------
 
 struct Bounds {
   int Left = 0, Top = 0, Width = 0, Height = 0;
+  friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 struct WindowEvents {
-  std::function<void()> Resized;  // the client area changed size
-  std::function<void()> Closed;   // the user closed the window
+  Callback Resized;  // the client area changed size
+  Callback Closed;   // the user closed the window
 };
 
 struct NativeWindowDeleter {
@@ -57,9 +82,15 @@ using NativeWindowPtr = std::unique_ptr<NativeWindow, NativeWindowDeleter>;
 // A hidden top-level window in the form font and the button-face colour.
 NativeWindowPtr CreateFormWindow(WindowEvents events);
 void SetWindowCaption(NativeWindow& window, const std::string& caption);
-// Places the window at `left`, `top` on the screen with a client area of the given size
-// (moved just enough to lie on the screen where it would not fit).
+// Places the window at `left`, `top` on the screen with a client area of the given size.
 void PlaceWindow(NativeWindow& window, int left, int top, int clientWidth, int clientHeight);
+// The window's outer frame on the screen, and the area of the screen that holds it which
+// windows may take (without taskbars and panels). A backend whose windows the host places
+// (the page) gives the frame as the area.
+Bounds WindowFrame(const NativeWindow& window);
+Bounds WorkArea(const NativeWindow& window);
+// Moves the frame's top-left corner to `left`, `top`, keeping its size.
+void MoveWindow(NativeWindow& window, int left, int top);
 int ClientWidth(const NativeWindow& window);
 int ClientHeight(const NativeWindow& window);
 void ShowWindow(NativeWindow& window);
@@ -74,21 +105,33 @@ struct NativeControlDeleter {
 };
 using NativeControlPtr = std::unique_ptr<NativeControl, NativeControlDeleter>;
 
+struct ControlEvents {
+  Callback Clicked;  // buttons: clicked by mouse, Space or Enter
+  Callback Edited;   // memos: the user changed the text (not the layer's own writes)
+};
+
 // A control of `kind` named `name` (its identity for tests and accessibility) on `window`.
-// `clicked` runs when a button is clicked (mouse, Space, Enter); other kinds ignore it.
+// A kind ignores the events it has none of.
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
-                               std::function<void()> clicked);
+                               ControlEvents events);
 void SetBounds(NativeControl& control, Bounds bounds);
 Bounds GetBounds(const NativeControl& control);
 // A button's or label's caption, an edit's or memo's whole text, a radio group's caption.
-// A label widens itself to fit its caption. Texts are UTF-8 and lines end in "\n" on
-// every platform (a backend converts where its controls use other line breaks).
+// Texts are UTF-8 and lines end in "\n" on every platform (a backend converts where its
+// controls use other line breaks).
 void SetText(NativeControl& control, const std::string& text);
 std::string GetText(const NativeControl& control);
+// The width in pixels of `text` on one line in the control's font.
+int TextWidth(const NativeControl& control, const std::string& text);
 // Memos: appends `text` at the very end; the view follows so that the end is in sight.
 void AppendText(NativeControl& memo, const std::string& text);
-// Radio groups: one radio button per item, in order, stacked in equal rows.
+// Radio groups: one radio button per item, in order; the layer places them (PlaceItem).
 void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items);
+// Radio groups: the height of the caption at the top of the frame, in the group's font.
+int CaptionHeight(const NativeControl& radioGroup);
+// Radio groups: puts the button of item `index` at `bounds`, relative to the group's
+// top-left corner.
+void PlaceItem(NativeControl& radioGroup, int index, Bounds bounds);
 // Radio groups: the checked item, -1 for none; checking -1 clears every button.
 int CheckedItem(const NativeControl& radioGroup);
 void CheckItem(NativeControl& radioGroup, int index);
@@ -102,11 +145,10 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
 
 // A modal box: `caption` as its title, the stop icon, `text` and one OK button. While it
 // is up the program's other windows take no input; afterwards the window that was active
-// and its focused control are active again. `text` is what is shown (shortened and
-// bidi-isolated for display by the layer); `message` is the whole message with its full
-// stop, which Ctrl+C copies where the platform copies from boxes, in Windows' layout. A
-// backend whose boxes do not block (the browser) returns at once.
+// and its focused control are active again. `text` is what is shown, as the layer made it
+// (error_report.h); copying from the box (Ctrl+C, or the page's copy) gives `copyText`
+// exactly. A backend whose boxes do not block (the browser) returns at once.
 void ShowErrorBox(const std::string& caption, const std::string& text,
-                  const std::string& message);
+                  const std::string& copyText);
 
 }  // namespace window_system

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "layer_test_main.h"
-#include "ui/qt/desktop_identity.h"
+#include "ui/qt/qt_desktop_identity.h"
 
 namespace {
 QImage Drawn(const QIcon& icon, int size) { return icon.pixmap(size).toImage(); }

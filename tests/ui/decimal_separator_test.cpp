@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include "ui/decimal_separator.h"
 
 struct SeparatorCase {
@@ -27,9 +25,3 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"٫", U'\u066B'},     // Arabic decimal separator
                     SeparatorCase{"𝟎", U'\U0001D7CE'}  // one character, two UTF-16 units
                     ));
-
-// The locales Qt knows carry their own separators, independent of the C library's locales.
-TEST(SeparatorFromLocaleTest, QtLocaleData) {
-  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::German, QLocale::Germany).decimalPoint().toStdString()), U',');
-  EXPECT_EQ(SeparatorFromLocaleText(QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint().toStdString()), U'.');
-}

@@ -1,182 +1,178 @@
-// An error escaping a handler: the report box, the full-stop rule, Ctrl+C, the
-// floating-point setting around handlers, and the window afterwards.
+// The error report: its texts (the full stop, the quote as shown, the copy), and every
+// error that escapes a handler or any other callback, reported under the floating-point
+// setting while the window goes on.
 #include <cfenv>
-#include <functional>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 
-#include <QApplication>
-#include <QTest>
-
-#include "layer_test_main.h"
-#include "message_box_catcher.h"
+#include "headless_fixture.h"
 #include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
-#include "ui/forms.h"
-#include "ui/qt/qt_access.h"
+#include "ui/error_report.h"
 
-// Button1 runs whatever the test puts in Action; Button2 shows the window still works.
-class TTestForm : public TForm {
- public:
-  TButton* Button1;
-  TEdit* Edit1;
-  TButton* Button2;
-
-  void Button1Click(TObject* Sender);
-  void Button2Click(TObject* Sender);
-
-  static const TFormDescription<TTestForm> Description;
-  static inline std::function<void(TTestForm&)> Action;
+struct TextCase {
+  const char* what;
+  std::string given, expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
 
-const TFormDescription<TTestForm> TTestForm::Description = {
-    .Caption = "Errors", .Left = 100, .Top = 100, .Width = 300, .Height = 120,
-    .Controls = {
-        // Name      Field                Left Top  Width Height  Caption/text  OnClick                    TabOrder
-        {"Button1", &TTestForm::Button1,   8,   8,   75,   25,    "Fail",       &TTestForm::Button1Click,  0},
-        {"Edit1",   &TTestForm::Edit1,    96,   8,  153,   21,    "Edit1",      nullptr,                   1},
-        {"Button2", &TTestForm::Button2,   8,  40,   75,   25,    "Work",       &TTestForm::Button2Click,  2},
-    }};
+class ErrorReportTextTest : public testing::TestWithParam<TextCase> {};
 
-void TTestForm::Button1Click(TObject*) { Action(*this); }
-void TTestForm::Button2Click(TObject*) { Edit1->SetText("working"); }
+TEST_P(ErrorReportTextTest, FullStopUnlessTheLastByteSortsBelowIt) {
+  EXPECT_EQ(ErrorReportText(GetParam().given), GetParam().expected);
+}
 
-TTestForm* TestForm;
+INSTANTIATE_TEST_SUITE_P(
+    Rule, ErrorReportTextTest,
+    testing::Values(TextCase{"empty", "", ""},
+                    TextCase{"letter", "Floating point overflow", "Floating point overflow."},
+                    TextCase{"digit", "code 42", "code 42."},
+                    TextCase{"full stop", "Done.", "Done."},
+                    TextCase{"exclamation", "Stop!", "Stop!"},  // '!' sorts below '.'
+                    TextCase{"hyphen", "a-", "a-"},             // so does '-'
+                    TextCase{"slash", "a/", "a/."},             // '/' sorts just above
+                    TextCase{"apostrophe", "'x'", "'x'"},
+                    TextCase{"non-ASCII", "Größe ü", "Größe ü."},
+                    TextCase{"markup", "<b>bold</b>", "<b>bold</b>."}));
 
-Q_DECLARE_METATYPE(std::function<void()>)
+class ErrorReportDisplayTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ErrorReportDisplayTextTest, QuoteShortenedOnOneLineIsolatedOnlyWhenRightToLeft) {
+  EXPECT_EQ(ErrorReportDisplayText(GetParam().given), GetParam().expected);
+}
 
 namespace {
-QAbstractButton* Push(TButton* button) { return static_cast<QAbstractButton*>(WidgetOf(*button)); }
-void Throw(const std::string& message) { throw Exception(message); }
+const std::string kTail = "' is not a valid floating point value.";
+std::string Quote(const std::string& text) { return "'" + text + kTail; }
+std::string Isolated(const std::string& text) { return "'\u2068" + text + "\u2069" + kTail; }
+const std::string k30a(30, 'a'), k30c(30, 'c');
 }  // namespace
 
-class ErrorReportTest : public QObject {
-  Q_OBJECT
+INSTANTIATE_TEST_SUITE_P(
+    Rule, ErrorReportDisplayTextTest,
+    testing::Values(
+        TextCase{"no quote", "Floating point overflow.", "Floating point overflow."},
+        TextCase{"one apostrophe", "It's wrong.", "It's wrong."},
+        TextCase{"left to right", Quote("abc"), Quote("abc")},
+        TextCase{"Hebrew", Quote("\u05D0\u05D1 1,5"), Isolated("\u05D0\u05D1 1,5")},
+        TextCase{"Arabic digits and mark", Quote("\u0661\u066B\u0665"), Isolated("\u0661\u066B\u0665")},
+        TextCase{"beyond the BMP", Quote("\U00010900x"), Isolated("\U00010900x")},
+        TextCase{"override", Quote("1\u202E5"), Isolated("1\u202E5")},
+        TextCase{"a stray isolate end", Quote("\u2069\u202E1.5"), Isolated("\u202E1.5")},
+        TextCase{"an isolate left open", Quote("\u20671.5"), Isolated("\u20671.5\u2069")},
+        TextCase{"line breaks", Quote("1\n2\r3\u20294"), Quote("1 2 3 4")},
+        TextCase{"61 characters kept", Quote(k30a + "b" + k30c), Quote(k30a + "b" + k30c)},
+        TextCase{"62 shortened", Quote(k30a + "bb" + k30c), Quote(k30a + "\u2026" + k30c)},
+        TextCase{"a megabyte shortened", Quote(k30a + std::string(1 << 20, 'b') + "\u05D0" + std::string(29, 'c')),
+                 Isolated(k30a + "\u2026\u05D0" + std::string(29, 'c'))},
+        TextCase{"first to last apostrophe", "'a'b' c", "'a'b' c"}));
 
- private slots:
-  void initTestCase() {
-    QVERIFY(CreateAndShow(TestForm));
-  }
+TEST(ErrorReportCopyTextTest, WholeReportInWindowsLayout) {
+  const std::string longQuote = Quote(std::string(100000, '7'));
+  EXPECT_EQ(ErrorReportCopyText("Quindle2", longQuote),
+            "---------------------------\nQuindle2\n---------------------------\n" + longQuote +
+                "\n---------------------------\nOK   \n---------------------------\n");
+}
 
-  // Each case starts as a user's next click would: after the last report, form active again.
-  void init() {
-    TestForm->Edit1->SetText("Edit1");
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*TestForm)));
-  }
+TEST(CallbackTest, CallingNeverThrows) {
+  static_assert(std::is_nothrow_invocable_v<const window_system::Callback&>);
+  window_system::Callback none;
+  EXPECT_FALSE(none);
+  none();  // a callback never set does nothing
+}
 
-  void reportShowsMessageWithFullStopRule_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("digit") << "code 42" << "code 42.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("exclamation") << "Stop!" << "Stop!";         // '!' sorts below '.'
-    QTest::newRow("hyphen") << "a-" << "a-";                    // so does '-'
-    QTest::newRow("slash") << "a/" << "a/.";                    // '/' sorts just above
-    QTest::newRow("apostrophe") << "'x'" << "'x'";
-    QTest::newRow("non-ASCII") << "Größe ü" << "Größe ü.";      // a UTF-8 byte above 0x7F
-    QTest::newRow("markup") << "<b>bold</b>" << "<b>bold</b>.";  // shown as typed
-  }
-
-  void reportShowsMessageWithFullStopRule() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    TTestForm::Action = [message](TTestForm&) { Throw(message.toStdString()); };
-    MessageBoxCatcher catcher;
-    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
-    QCOMPARE(catcher.boxes.size(), 1u);
-    const ShownBox& box = catcher.boxes.front();
-    QCOMPARE(box.text, shown);
-    QCOMPARE(box.caption, QString::fromStdString(Application->Title()));
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, QStringList{"OK"});
-    QCOMPARE(box.modality, Qt::ApplicationModal);
-  }
-
-  void everyKindOfErrorIsCaught_data() {
-    QTest::addColumn<std::function<void()>>("fail");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("EOverflow") << std::function<void()>([] { throw EOverflow(); })
-                               << "Floating point overflow.";
-    QTest::newRow("EZeroDivide") << std::function<void()>([] { throw EZeroDivide(); })
-                                 << "Floating point division by zero.";
-    QTest::newRow("EConvertError")
-        << std::function<void()>([] { throw EConvertError("'abc' is not a valid floating point value"); })
-        << "'abc' is not a valid floating point value.";
-    QTest::newRow("std::exception") << std::function<void()>([] { throw std::runtime_error("bad"); })
-                                    << "bad.";
-    QTest::newRow("anything else") << std::function<void()>([] { throw 42; }) << "Unknown error.";
-  }
-
-  // The rest of the handler is abandoned, what it wrote stays, and the window goes on.
-  void everyKindOfErrorIsCaught() {
-    QFETCH(std::function<void()>, fail);
-    QFETCH(QString, shown);
-    TTestForm::Action = [fail](TTestForm& form) {
-      form.Edit1->SetText("before");
-      fail();
-      form.Edit1->SetText("after");
-    };
-    MessageBoxCatcher catcher;
-    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
-    QCOMPARE(catcher.boxes.size(), 1u);
-    QCOMPARE(catcher.boxes.front().text, shown);
-    QCOMPARE(TestForm->Edit1->Text(), "before");
-    QTest::mouseClick(WidgetOf(*TestForm->Button2), Qt::LeftButton);
-    QCOMPARE(TestForm->Edit1->Text(), "working");
-    QCOMPARE(catcher.boxes.size(), 1u);
-  }
-
-  void handlerStartsUnderTheSetting() {
-    bool inForce = false;
-    TTestForm::Action = [&inForce](TTestForm&) { inForce = FloatingPointSettingInForce(); };
-    std::fesetround(FE_TOWARDZERO);
-    QVERIFY(!FloatingPointSettingInForce());
-    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
-    QVERIFY(inForce);
-  }
-
-  void mathErrorRestoresTheSettingBeforeTheReport() {
-    TTestForm::Action = [](TTestForm&) {
-      std::fesetround(FE_UPWARD);  // as if the failing computation had left the unit astray
-      throw EInvalidOp();
-    };
-    MessageBoxCatcher catcher;
-    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
-    QCOMPARE(catcher.boxes.size(), 1u);
-    QVERIFY(catcher.boxes.front().settingInForce);
-    QVERIFY(FloatingPointSettingInForce());
-  }
-
-  void ctrlCCopiesCaptionAndMessage() {
-    TTestForm::Action = [](TTestForm&) { throw EOverflow(); };
-    MessageBoxCatcher catcher(/*pressCtrlC=*/true);
-    QTest::mouseClick(WidgetOf(*TestForm->Button1), Qt::LeftButton);
-    QCOMPARE(catcher.boxes.size(), 1u);
-    const QString rule = "---------------------------\n";
-    QCOMPARE(catcher.boxes.front().copied,
-             rule + QString::fromStdString(Application->Title()) + "\n" + rule +
-                 "Floating point overflow.\n" + rule + "OK   \n" + rule);
-  }
-
-  // The handler runs from a click that leaves the focus in the edit; after the box the
-  // form is the active window again and the edit has the focus back.
-  void focusReturnsAfterTheReport() {
-    TTestForm::Action = [](TTestForm&) { throw EOverflow(); };
-    QWidget* edit = WidgetOf(*TestForm->Edit1);
-    edit->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    MessageBoxCatcher catcher;
-    Push(TestForm->Button1)->click();
-    QCOMPARE(catcher.boxes.size(), 1u);
-    // Activation goes through the window system, so it may take a turn of the loop.
-    QTRY_COMPARE(QApplication::activeWindow(), WindowOf(*TestForm));
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    QTest::keyClicks(edit, "+typed");  // and it takes input again
-    QCOMPARE(TestForm->Edit1->Text(), "Edit1+typed");
-  }
+struct ErrorCase {
+  const char* what;
+  void (*fail)();
+  const char* report;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
 
+class EscapedErrorTest : public HeadlessLayerTest, public testing::WithParamInterface<ErrorCase> {};
 
-LAYER_TEST_MAIN(ErrorReportTest)
-#include "error_report_test.moc"
+// The rest of the handler is abandoned, what it wrote stays, the window goes on; the box
+// has the title, the shown text and the copy text the layer made for it.
+TEST_P(EscapedErrorTest, ReportedAndTheWindowGoesOn) {
+  TLayerForm* form = CreateLayerForm();
+  TObject* sender = nullptr;
+  TLayerForm::Action = [&sender](TLayerForm& f, TObject* s) {
+    sender = s;
+    f.Edit1->SetText("before");
+    GetParam().fail();
+    f.Edit1->SetText("after");
+  };
+  headless::Click(*form->Button1);
+  EXPECT_EQ(sender, form->Button1);
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  const headless::ShownBox& box = headless::ShownBoxes().front();
+  EXPECT_EQ(box.caption, "ui_headless_test");
+  EXPECT_EQ(box.text, ErrorReportDisplayText(GetParam().report));
+  EXPECT_EQ(box.copyText, ErrorReportCopyText("ui_headless_test", GetParam().report));
+  EXPECT_TRUE(box.settingInForce);
+  EXPECT_EQ(form->Edit1->Text(), "before");
+  headless::Click(*form->Button2);
+  EXPECT_EQ(form->Edit1->Text(), "working");
+  EXPECT_EQ(headless::ShownBoxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, EscapedErrorTest,
+    testing::Values(
+        ErrorCase{"EOverflow", [] { throw EOverflow(); }, "Floating point overflow."},
+        ErrorCase{"EZeroDivide", [] { throw EZeroDivide(); }, "Floating point division by zero."},
+        ErrorCase{"EConvertError", [] { throw EConvertError("'abc' is not a valid floating point value"); },
+                  "'abc' is not a valid floating point value."},
+        ErrorCase{"right-to-left input",
+                  [] { throw EConvertError("'\u05D0' is not a valid floating point value"); },
+                  "'\u05D0' is not a valid floating point value."},
+        ErrorCase{"std::exception", [] { throw std::runtime_error("bad"); }, "bad."},
+        ErrorCase{"anything else", [] { throw 42; }, "Unknown error."}));
+
+TEST_F(HeadlessLayerTest, TheShownTextsAreExact) {
+  TLayerForm* form = CreateLayerForm();
+  TLayerForm::Action = [](TLayerForm&, TObject*) {
+    throw EConvertError("'\u05D0' is not a valid floating point value");
+  };
+  headless::Click(*form->Button1);
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  EXPECT_EQ(headless::ShownBoxes()[0].text, "'\u2068\u05D0\u2069' is not a valid floating point value.");
+  EXPECT_EQ(headless::ShownBoxes()[0].copyText,
+            "---------------------------\nui_headless_test\n---------------------------\n"
+            "'\u05D0' is not a valid floating point value.\n"
+            "---------------------------\nOK   \n---------------------------\n");
+}
+
+TEST_F(HeadlessLayerTest, HandlerStartsUnderTheSetting) {
+  TLayerForm* form = CreateLayerForm();
+  bool inForce = false;
+  TLayerForm::Action = [&inForce](TLayerForm&, TObject*) { inForce = FloatingPointSettingInForce(); };
+  std::fesetround(FE_TOWARDZERO);
+  headless::Click(*form->Button1);
+  EXPECT_TRUE(inForce);
+  ApplyFloatingPointSetting();
+}
+
+// The failing computation left the unit astray: the setting is back before the box
+// shows; and whatever showing the box does to the unit, the setting is back after it.
+TEST_F(HeadlessLayerTest, SettingRestoredBeforeAndAfterTheBox) {
+  TLayerForm* form = CreateLayerForm();
+  TLayerForm::Action = [](TLayerForm&, TObject*) {
+    std::fesetround(FE_UPWARD);
+    throw EInvalidOp();
+  };
+  headless::SetBoxDisturbsSetting(true);
+  headless::Click(*form->Button1);
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  EXPECT_TRUE(headless::ShownBoxes()[0].settingInForce);
+  EXPECT_TRUE(FloatingPointSettingInForce());
+}
+
+// Not only handlers: whatever a callback of the layer throws is reported, not thrown.
+TEST_F(HeadlessLayerTest, AnyCallbackReportsInsteadOfThrowing) {
+  const window_system::Callback failing = window_system::Guarded([] { throw std::runtime_error("lost"); });
+  failing();
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  EXPECT_EQ(headless::ShownBoxes()[0].text, "lost.");
+}

@@ -71,9 +71,14 @@ async function errorDialog(page) {
       role: d.getAttribute('role'),
       modal: d.matches(':modal'),
       caption: document.getElementById('ErrorCaption').textContent,
-      // The quoted text comes bidi-isolated (invisible marks) so that it cannot reorder the rest.
-      text: document.getElementById('ErrorText').textContent.replace(/[\u2066-\u2069]/g, ''),
-      isolated: /\u2068/.test(document.getElementById('ErrorText').textContent),
+      // Exactly as shown: a quote that holds right-to-left text comes bidi-isolated.
+      text: document.getElementById('ErrorText').textContent,
+      // What copying from the dialog gives, as a user's Ctrl+C in it would.
+      copied: (() => {
+        const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+        document.getElementById('ErrorText').dispatchEvent(copy);
+        return copy.clipboardData.getData('text/plain');
+      })(),
       icon: !!d.querySelector('.stop-icon'),
       focused: document.activeElement.id,
       dialogs: document.querySelectorAll('dialog').length,
@@ -160,6 +165,10 @@ describe('Zelvar', () => {
 
 const RESULTS = ['EditN', 'EditSum', 'EditE', 'EditSumI', 'EditEI'];
 
+// The report as copied from the dialog: the whole message in the layout of Windows' boxes.
+const RULE = '---------------------------\n';
+const copiedReport = (message) => `${RULE}Quindle2\n${RULE}${message}\n${RULE}OK   \n${RULE}`;
+
 async function runSeries(page, button, x, eps) {
   await setValue(page, 'EditX', x);
   await setValue(page, 'EditEps', eps);
@@ -216,8 +225,8 @@ describe('Quindle2', () => {
     await page.focus('#Button2');
     await page.keyboard.press('Enter');
     assert.deepEqual(await errorDialog(page), {
-      role: 'alertdialog', modal: true, caption: 'Quindle2', text: "'abc' is not a valid floating point value.", isolated: true,
-      icon: true, focused: 'ErrorOK', dialogs: 1, fits: true, okInView: true,
+      role: 'alertdialog', modal: true, caption: 'Quindle2', text: "'abc' is not a valid floating point value.",
+      copied: copiedReport("'abc' is not a valid floating point value."), icon: true, focused: 'ErrorOK', dialogs: 1, fits: true, okInView: true,
     });
     assert.deepEqual(await values(page, RESULTS), RESULTS);
     await page.keyboard.press('Enter');
@@ -244,6 +253,14 @@ describe('Quindle2', () => {
     assert.equal((await errorDialog(page)).text, "'' is not a valid floating point value.");
   });
 
+  test('a right-to-left quote is set apart in the dialog, and copied as typed', async (t) => {
+    const page = await open(t, 'quindle2');
+    await runSeries(page, 'Button1', '\u05D0 12', '1');
+    const dialog = await errorDialog(page);
+    assert.equal(dialog.text, "'\u2068\u05D0 12\u2069' is not a valid floating point value.");
+    assert.equal(dialog.copied, copiedReport("'\u05D0 12' is not a valid floating point value."));
+  });
+
   test('a sum of zero: three results shown, then division by zero; the last two stay', async (t) => {
     const page = await open(t, 'quindle2');
     await runSeries(page, 'Button2', '-1', '2');
@@ -265,9 +282,10 @@ describe('Quindle2', () => {
       });
       assert.ok(ms < 1000, `the click took ${ms} ms`);
       const dialog = await errorDialog(page);
-      assert.ok(dialog.fits && dialog.okInView, JSON.stringify({ ...dialog, text: dialog.text.length }));
-      assert.match(dialog.text, /is not a valid floating point value\.$/);
-      assert.ok(dialog.text.length < 1000, 'the shown text is shortened');
+      assert.ok(dialog.fits && dialog.okInView, JSON.stringify({ ...dialog, text: dialog.text.length, copied: dialog.copied.length }));
+      // The quote shortened in its middle to 30 characters each side of an ellipsis.
+      assert.equal(dialog.text, `'${'7'.repeat(30)}\u2026${'7'.repeat(29)}x' is not a valid floating point value.`);
+      assert.ok(dialog.copied === copiedReport(`'${megabyte}x' is not a valid floating point value.`), 'copied whole');
       await page.keyboard.press('Enter');
       memory.push(await page.evaluate(() => Module.HEAP8.buffer.byteLength));
     }

@@ -91,11 +91,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Quindle2Run,
     testing::Values(
         SeriesCase{"-9.5", "1.0e-9", "Button1",
-                   {{"EditSum", "2.13607945624972E-5"}, {"EditE", "7.48518298877006E-5"}}, nullptr},
-        SeriesCase{"-9.5", "1.0e-9", "Button2", {{"EditSum", "7.48517624787493E-5"}}, nullptr},
-        SeriesCase{"9.5", "1.0e-9", "Button1", {{"EditSumI", "7.48518368560357E-5"}}, nullptr},
+                   {{"EditN", "42"}, {"EditSum", "2.13607945624972E-5"}, {"EditE", "7.48518298877006E-5"},
+                    {"EditSumI", "46814.7379571584"}, {"EditEI", "13359.7268296619"}},
+                   nullptr},
+        SeriesCase{"-9.5", "1.0e-9", "Button2",
+                   {{"EditN", "42"}, {"EditSum", "7.48517624787493E-5"}, {"EditE", "7.48518298877006E-5"},
+                    {"EditSumI", "13359.7388609774"}, {"EditEI", "13359.7268296619"}},
+                   nullptr},
+        SeriesCase{"9.5", "1.0e-9", "Button1",
+                   {{"EditN", "42"}, {"EditSum", "13359.7255859375"}, {"EditE", "13359.7268296619"},
+                    {"EditSumI", "7.48518368560357E-5"}, {"EditEI", "7.48518298877006E-5"}},
+                   nullptr},
         SeriesCase{"9.5", "1.0e-9", "Button2",
-                   {{"EditSumI", "7.48518298877012E-5"}, {"EditEI", "7.48518298877006E-5"}}, nullptr},
+                   {{"EditN", "42"}, {"EditSum", "13359.7268296618"}, {"EditE", "13359.7268296619"},
+                    {"EditSumI", "7.48518298877012E-5"}, {"EditEI", "7.48518298877006E-5"}},
+                   nullptr},
         SeriesCase{"  0  ", "1.0e-9", "Button2",
                    {{"EditN", "2"}, {"EditSum", "1"}, {"EditE", "1"}, {"EditSumI", "1"}, {"EditEI", "1"}}, nullptr},
         SeriesCase{"-1", "2", "Button1",
@@ -111,7 +121,10 @@ TEST(Quindle2, RunDoubleWithXOf100CompletesWith290Terms) {
   Program program("Quindle2");
   program.TypeInto("EditX", "100");
   program.Click("Button2");
-  EXPECT_EQ(program.Text("EditN"), "290");
+  const std::vector<std::pair<std::string, std::string>> results = {
+      {"EditN", "290"}, {"EditSum", "2.68811714181614E43"}, {"EditE", "2.68811714181614E43"},
+      {"EditSumI", "3.72007597602084E-44"}, {"EditEI", "3.72007597602084E-44"}};
+  EXPECT_EQ(Results(program, results), results);
   EXPECT_EQ(program.MessageBox(), nullptr);
 }
 
@@ -179,7 +192,9 @@ TEST(Quindle2, ALongTextIsShortenedInTheBoxAndCopiedWhole) {
   GetWindowRect(GetDlgItem(box, IDOK), &ok);
   EXPECT_LE(frame.right - frame.left, work.right - work.left) << "the box fits the screen";
   EXPECT_TRUE(ok.left >= work.left && ok.right <= work.right && ok.bottom <= work.bottom) << "OK is in sight";
-  EXPECT_LT(program.MessageBoxText(box).size(), 200u);
+  // The quote shortened in its middle: 30 characters each side of an ellipsis.
+  EXPECT_EQ(program.MessageBoxText(box),
+            "'" + std::string(30, 'x') + "\u2026" + std::string(30, 'x') + "' is not a valid floating point value.");
   const Box seen = AnswerBox(program);
   EXPECT_EQ(seen.copied, WindowsCopy("'" + pasted + "' is not a valid floating point value."));
   EXPECT_EQ(program.Text("EditX"), pasted);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "exact_power_text.h"
 #include "program_driver.h"
 
 namespace {
@@ -111,9 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct EpsilonCase {
   const char* item;
-  std::size_t lines;
-  const char* last;
+  int lastHalving;  // the listing ends at 2^-lastHalving
 };
+
+// The listing as the exact model writes it: 1, 0.5, ... down to 2^-lastHalving.
+std::vector<std::string> ExactListing(int lastHalving) {
+  std::vector<std::string> lines;
+  for (int k = 0; k <= lastHalving; ++k) lines.push_back(ExactPowerOfTwoText(k, "."));
+  return lines;
+}
 
 void PrintTo(const EpsilonCase& c, std::ostream* os) { *os << c.item; }
 
@@ -131,11 +138,7 @@ TEST_P(ZelvarRun, ListsTheHalvingsWithTheLastLineInView) {
   EXPECT_EQ(SendMessageW(item, BM_GETCHECK, 0, 0), BST_CHECKED);
   for (int run = 0; run < 2; ++run) program.Click("Button1");  // twice: one listing
 
-  const std::vector<std::string> lines = Lines(program.Text("Memo1"));
-  ASSERT_EQ(lines.size(), c.lines);
-  EXPECT_EQ(lines[0], "1");
-  EXPECT_EQ(lines[1], "0.5");
-  EXPECT_EQ(lines.back(), c.last);
+  EXPECT_EQ(Lines(program.Text("Memo1")), ExactListing(c.lastHalving));
 
   // The last line's first character lies inside the memo's client area.
   const HWND memo = program.Control("Memo1");
@@ -148,9 +151,8 @@ TEST_P(ZelvarRun, ListsTheHalvingsWithTheLastLineInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Precisions, ZelvarRun,
-                         testing::Values(EpsilonCase{"single", 24, "1.19209289550781E-7"},
-                                         EpsilonCase{"double", 53, "2.22044604925031E-16"},
-                                         EpsilonCase{"extended", 64, "1.0842021724855E-19"}));
+                         testing::Values(EpsilonCase{"single", 23}, EpsilonCase{"double", 52},
+                                         EpsilonCase{"extended", 63}));
 
 // The memo is an editor: Enter breaks the line there (and presses no button).
 TEST(Zelvar, TheMemoTakesTypingAndEnter) {

@@ -1,29 +1,13 @@
-// The application and the regional settings on Qt.
+// The application on Qt.
 #include <QApplication>
-#include <QEvent>
-#include <QLocale>
 #include <memory>
 
-#include "desktop_identity.h"
+#include "qt_desktop_identity.h"
 #include "ui/window_system.h"
 
 namespace {
 
 std::unique_ptr<QApplication> qtApplication;
-
-class LocaleChangeWatcher : public QObject {
- public:
-  LocaleChangeWatcher(QObject* parent, std::function<void()> changed)
-      : QObject(parent), changed_(std::move(changed)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
-      changed_();
-    return false;
-  }
-
- private:
-  std::function<void()> changed_;
-};
 
 }  // namespace
 
@@ -42,12 +26,5 @@ int RunLoop() { return QApplication::exec(); }
 void Quit(int exitCode) { QCoreApplication::exit(exitCode); }
 
 void Stop() { qtApplication.reset(); }
-
-std::string LocaleDecimalPoint() { return QLocale::system().decimalPoint().toStdString(); }
-
-void WatchLocaleChanges(std::function<void()> changed) {
-  QCoreApplication* application = QCoreApplication::instance();
-  application->installEventFilter(new LocaleChangeWatcher(application, std::move(changed)));
-}
 
 }  // namespace window_system

@@ -5,11 +5,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <limits>
 
 #include "qt_native.h"
-#include "qt_radio_group.h"
 
 namespace {
 
@@ -19,7 +17,7 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
   switch (kind) {
     case ControlKind::Button: {
       auto* button = new QPushButton(parent);
-      QObject::connect(button, &QPushButton::clicked, [&control] { control.clicked(); });
+      QObject::connect(button, &QPushButton::clicked, [&control] { control.events.Clicked(); });
       return button;
     }
     case ControlKind::Edit: {
@@ -38,6 +36,7 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       memo->setTabChangesFocus(true);  // Tab moves on to the next control, as in every other edit
+      QObject::connect(memo, &QPlainTextEdit::textChanged, [&control] { control.events.Edited(); });
       return memo;
     }
     case ControlKind::RadioGroup: {
@@ -47,12 +46,6 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
     }
   }
   return nullptr;
-}
-
-// A label is as wide as its caption at least, in whatever font draws it.
-void FitLabel(QLabel& label) {
-  const int textWidth = label.fontMetrics().horizontalAdvance(label.text());
-  label.resize(std::max(label.width(), textWidth), label.height());
 }
 
 }  // namespace
@@ -65,8 +58,8 @@ void NativeControlDeleter::operator()(NativeControl* control) const {
 }
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
-                               std::function<void()> clicked) {
-  NativeControlPtr control(new NativeControl{kind, nullptr, std::move(clicked)});
+                               ControlEvents events) {
+  NativeControlPtr control(new NativeControl{kind, nullptr, std::move(events)});
   control->widget = NewWidget(kind, window.widget, *control);
   control->widget->setObjectName(QString::fromStdString(name));
   return control;
@@ -74,7 +67,6 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
 
 void SetBounds(NativeControl& control, Bounds bounds) {
   control.widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-  if (control.kind == ControlKind::RadioGroup) ArrangeRadioButtons(control);
 }
 
 Bounds GetBounds(const NativeControl& control) {
@@ -88,10 +80,7 @@ void SetText(NativeControl& control, const std::string& text) {
   switch (control.kind) {
     case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtext); break;
     case ControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(qtext); break;
-    case ControlKind::Label:
-      static_cast<QLabel*>(widget)->setText(qtext);
-      FitLabel(*static_cast<QLabel*>(widget));
-      break;
+    case ControlKind::Label: static_cast<QLabel*>(widget)->setText(qtext); break;
     case ControlKind::Memo: static_cast<QPlainTextEdit*>(widget)->setPlainText(qtext); break;
     case ControlKind::RadioGroup: static_cast<QGroupBox*>(widget)->setTitle(qtext); break;
   }
@@ -108,6 +97,10 @@ std::string GetText(const NativeControl& control) {
     case ControlKind::RadioGroup: return static_cast<const QGroupBox*>(widget)->title().toStdString();
   }
   return {};
+}
+
+int TextWidth(const NativeControl& control, const std::string& text) {
+  return control.widget->fontMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
 // As if typed at the end: the caret goes there and the view follows it.

@@ -1,6 +1,5 @@
 #include "qt_error_box.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -17,25 +16,16 @@ ErrorReportBox::ErrorReportBox(QWidget* parent) : QMessageBox(parent) {
 }
 
 void ErrorReportBox::Prepare(const std::string& caption, const std::string& text,
-                             const std::string& message) {
+                             const std::string& copyText) {
   setWindowTitle(QString::fromStdString(caption));
   setText(QString::fromStdString(text));
-  message_ = QString::fromStdString(message);
-}
-
-// Windows' own message boxes copy this layout, which users paste into their reports.
-QString ErrorReportBox::CopyText() const {
-  const QString rule = QStringLiteral("---------------------------\n");
-  QString buttons;
-  for (const QAbstractButton* button : this->buttons())
-    buttons += QString(button->text()).remove(u'&') + QStringLiteral("   ");
-  return rule + windowTitle() + u'\n' + rule + message_ + u'\n' + rule + buttons + u'\n' + rule;
+  copyText_ = QString::fromStdString(copyText);
 }
 
 // Handled here rather than left to Qt, which copies from message boxes on Windows only.
 void ErrorReportBox::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    QApplication::clipboard()->setText(CopyText());
+    QApplication::clipboard()->setText(copyText_);
     event->accept();
     return;
   }
@@ -64,7 +54,7 @@ ErrorReportBox& BoxOver(QWidget* window) {
 
 namespace window_system {
 
-void ShowErrorBox(const std::string& caption, const std::string& text, const std::string& message) {
+void ShowErrorBox(const std::string& caption, const std::string& text, const std::string& copyText) {
   // The window the user was in, and its focused control (the last box may still be the
   // active window for a moment after it closed).
   QWidget* active = QApplication::activeWindow();
@@ -72,7 +62,7 @@ void ShowErrorBox(const std::string& caption, const std::string& text, const std
   const QPointer<QWidget> window = active;
   const QPointer<QWidget> focus = active ? active->focusWidget() : QApplication::focusWidget();
   ErrorReportBox& box = BoxOver(window);
-  box.Prepare(caption, text, message);
+  box.Prepare(caption, text, copyText);
   box.exec();  // application-modal: the other windows take no input meanwhile
   if (!box.parentWidget()) delete &box;
   // Queued: the window system first settles the box's own deactivation, which would

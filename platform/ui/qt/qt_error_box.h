@@ -6,14 +6,12 @@
 class ErrorReportBox : public QMessageBox {
  public:
   explicit ErrorReportBox(QWidget* parent);
-  // Sets what the box shows, and the whole message that Ctrl+C copies.
-  void Prepare(const std::string& caption, const std::string& text, const std::string& message);
-  // What Ctrl+C puts on the clipboard, laid out as Windows' own boxes copy themselves.
-  QString CopyText() const;
+  // Sets what the box shows, and what Ctrl+C copies.
+  void Prepare(const std::string& caption, const std::string& text, const std::string& copyText);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QString message_;
+  QString copyText_;
 };

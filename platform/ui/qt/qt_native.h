@@ -31,6 +31,6 @@ struct NativeControl {
   // A QPushButton, QLineEdit, QLabel, QPlainTextEdit or QGroupBox; null once the window
   // that owns it is gone.
   QPointer<QWidget> widget;
-  std::function<void()> clicked;
+  window_system::ControlEvents events;
   QButtonGroup* radioButtons = nullptr;  // radio groups: the buttons, ids = item indexes
 };

@@ -1,9 +1,8 @@
 // Radio groups on Qt: a group box with one radio button per item.
-#include "qt_radio_group.h"
+#include "qt_native.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace {
 
@@ -19,22 +18,6 @@ class RowRadioButton : public QRadioButton {
 
 }  // namespace
 
-// Rows of equal height between the caption and the bottom frame; each button fills its
-// row (Qt centres the circle and text in it), so a click anywhere in the row selects it.
-void ArrangeRadioButtons(NativeControl& group) {
-  const QList<QAbstractButton*> buttons = group.radioButtons->buttons();
-  if (buttons.isEmpty()) return;
-  const QWidget* box = group.widget;
-  constexpr int kIndent = 8;       // from the frame's left edge to the button's circle
-  constexpr int kBottomFrame = 4;  // the frame line and the gap above it
-  const int count = static_cast<int>(buttons.size());
-  const int captionHeight = box->fontMetrics().height() + 2;
-  const int rowHeight = std::max(1, (box->height() - captionHeight - kBottomFrame) / count);
-  for (int i = 0; i < count; ++i)
-    group.radioButtons->button(i)->setGeometry(kIndent, captionHeight + i * rowHeight,
-                                               box->width() - 2 * kIndent, rowHeight);
-}
-
 namespace window_system {
 
 void SetItems(NativeControl& group, const std::vector<std::string>& items) {
@@ -48,7 +31,15 @@ void SetItems(NativeControl& group, const std::vector<std::string>& items) {
     group.radioButtons->addButton(button, group.radioButtons->buttons().size());
     button->show();
   }
-  ArrangeRadioButtons(group);
+}
+
+// The caption's line and a gap of two pixels below it.
+int CaptionHeight(const NativeControl& group) { return group.widget->fontMetrics().height() + 2; }
+
+// Qt centres the circle and text in the button, which fills its row.
+void PlaceItem(NativeControl& group, int index, Bounds bounds) {
+  if (QAbstractButton* button = group.radioButtons->button(index))
+    button->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
 int CheckedItem(const NativeControl& group) { return group.radioButtons->checkedId(); }

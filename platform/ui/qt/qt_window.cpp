@@ -2,37 +2,19 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
-#include "form_font.h"
+#include "qt_font.h"
 #include "qt_native.h"
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (events_.Resized) events_.Resized();
+  events_.Resized();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted() && events_.Closed) events_.Closed();
+  if (event->isAccepted()) events_.Closed();
 }
-
-namespace {
-
-// The window keeps its position where it fits; otherwise it moves just enough to lie
-// within the available area of its screen (its top-left corner first, when too big).
-void KeepOnScreen(QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-  if (!screen) screen = window.screen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-  if (left != frame.left() || top != frame.top()) window.move(left, top);
-}
-
-}  // namespace
 
 namespace window_system {
 
@@ -56,15 +38,31 @@ void SetWindowCaption(NativeWindow& window, const std::string& caption) {
 void PlaceWindow(NativeWindow& window, int left, int top, int clientWidth, int clientHeight) {
   window.widget->move(left, top);
   window.widget->setFixedSize(clientWidth, clientHeight);
-  KeepOnScreen(*window.widget);
 }
+
+Bounds WindowFrame(const NativeWindow& window) {
+  const QRect frame = window.widget->frameGeometry();
+  return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+// The screen that holds the frame's top-left corner, else the window's own; without a
+// screen (none attached) the frame itself, so that nothing moves.
+Bounds WorkArea(const NativeWindow& window) {
+  const QScreen* screen = QGuiApplication::screenAt(window.widget->frameGeometry().topLeft());
+  if (!screen) screen = window.widget->screen();
+  if (!screen) return WindowFrame(window);
+  const QRect area = screen->availableGeometry();
+  return {area.x(), area.y(), area.width(), area.height()};
+}
+
+// QWidget::move places the frame's top-left corner.
+void MoveWindow(NativeWindow& window, int left, int top) { window.widget->move(left, top); }
 
 int ClientWidth(const NativeWindow& window) { return window.widget->width(); }
 int ClientHeight(const NativeWindow& window) { return window.widget->height(); }
 
 void ShowWindow(NativeWindow& window) {
   window.widget->show();
-  KeepOnScreen(*window.widget);  // now with the frame the window system gave it
   window.widget->activateWindow();
 }
 

@@ -20,7 +20,7 @@ struct NativeControl {
   window_system::ControlKind kind;
   std::string name;
   emscripten::val element;  // the control; for a radio group its fieldset
-  std::function<void()> clicked;
+  window_system::ControlEvents events;
   window_system::Bounds bounds;
 };
 
@@ -30,16 +30,22 @@ emscripten::val Document();
 emscripten::val PageMain();
 emscripten::val CreateElement(const std::string& tag, const std::string& className = {});
 std::string Px(int pixels);
+// An absolutely placed element's inline style for `bounds`.
+std::string PlaceStyle(window_system::Bounds bounds);
 
-// Buttons are found by their element's id when the browser reports a click.
-void RegisterButton(NativeControl& control);
-void UnregisterButton(const NativeControl& control);
+// Buttons and memos are found by their element's id when the browser reports a click or
+// an input.
+void RegisterControl(NativeControl& control);
+void UnregisterControl(const NativeControl& control);
+
+// A radio group's radio inputs, in item order.
+emscripten::val Radios(const NativeControl& group);
 
 // Gives the focus to a control (a radio group's checked button).
 void Focus(NativeControl& control);
 
 // After a handler: what it appended to memos is written at once, they scroll to their end,
-// and new results are read out (run_feedback.cpp). Until then a memo's text is its
+// and new results are read out (web_run_feedback.cpp). Until then a memo's text is its
 // element's value followed by its pending append.
 void WindowShown();
 void EditChanged(NativeControl& edit, const std::string& text);

@@ -1,10 +1,8 @@
-// The application on Win32: the hidden application window, the message loop and the
-// regional settings.
+// The application on Win32: the hidden application window and the message loop.
 #include "win32_native.h"  // windows.h, before the other Win32 headers
 
 #include <commctrl.h>
 
-#include "numeric/fp_setting.h"
 #include "win32_minimised.h"
 #include "win32_text.h"
 
@@ -17,13 +15,6 @@ constexpr UINT kActivateForm = WM_APP + 1;
 
 HWND applicationWindow = nullptr;
 HWND mainFormWindow = nullptr;
-std::function<void()> localeChanged;
-
-bool AnnouncesRegionalSettings(LPARAM lParam) {
-  const auto* area = reinterpret_cast<const wchar_t*>(lParam);
-  return area && lstrcmpiW(area, L"intl") == 0;
-}
-
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ACTIVATE:
@@ -49,12 +40,7 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam, L
       if (mainFormWindow) PostMessageW(mainFormWindow, WM_CLOSE, 0, 0);
       return 0;
     case WM_SETTINGCHANGE:
-      if (localeChanged && AnnouncesRegionalSettings(lParam)) {
-        try {
-          localeChanged();
-        } catch (...) {  // nothing may unwind through the window system
-        }
-      }
+      win32::SettingChanged(reinterpret_cast<const wchar_t*>(lParam));
       return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -117,7 +103,6 @@ std::string Start(int& argc, char** argv) {
                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                                       (work.left + work.right) / 2, (work.top + work.bottom) / 2, 0,
                                       0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ApplyFloatingPointSetting();  // whatever loading the window system's libraries did
   return ExecutablePath();
 }
 
@@ -148,16 +133,6 @@ void Stop() {
   if (applicationWindow) DestroyWindow(applicationWindow);
   applicationWindow = nullptr;
   mainFormWindow = nullptr;
-  localeChanged = nullptr;
 }
-
-std::string LocaleDecimalPoint() {
-  wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
-  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator,
-                                     LOCALE_NAME_MAX_LENGTH);
-  return length > 1 ? win32::Utf8(std::wstring(separator, static_cast<std::size_t>(length - 1))) : "";
-}
-
-void WatchLocaleChanges(std::function<void()> changed) { localeChanged = std::move(changed); }
 
 }  // namespace window_system

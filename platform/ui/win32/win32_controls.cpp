@@ -10,7 +10,6 @@
 #include "win32_dpi.h"
 #include "win32_font.h"
 #include "win32_paste_refusal.h"
-#include "win32_radio_group.h"
 #include "win32_text.h"
 
 namespace {
@@ -86,7 +85,7 @@ LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-LONG TextWidth(HWND hwnd, const std::wstring& text, HFONT font) {
+LONG ExtentOf(HWND hwnd, const std::wstring& text, HFONT font) {
   HDC dc = GetDC(hwnd);
   const HGDIOBJ old = SelectObject(dc, font);
   SIZE extent{};
@@ -96,20 +95,17 @@ LONG TextWidth(HWND hwnd, const std::wstring& text, HFONT font) {
   return extent.cx;
 }
 
-// A label is as wide as its caption at least: in the design, as wide as the text in the
-// design's font (so that it scales with the layout), and on screen no narrower than the
-// text in the font at the window's DPI, whose hinting may make it a pixel wider.
-void FitLabel(HWND label) {
-  auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(label, GWLP_USERDATA));
-  if (!control) return;
-  const std::wstring text = win32::WindowText(label);
-  const int dpi = win32::DpiOf(label);
-  control->design.Width = std::max<int>(control->design.Width, TextWidth(label, text, win32::FormFont(win32::kDesignDpi)));
-  const LONG width = std::max<LONG>(win32::Scaled(control->design.Width, dpi), TextWidth(label, text, win32::FormFont(dpi)));
+// The layer makes a label as wide as its caption in the design's font (TextWidth); on
+// screen it is no narrower than the text in the font at the window's DPI either, whose
+// hinting may make it a pixel wider than the scaled design.
+void FitLabel(const NativeControl& label) {
+  const int dpi = win32::DpiOf(label.hwnd);
+  const LONG width = std::max<LONG>(win32::Scaled(label.design.Width, dpi),
+                                    ExtentOf(label.hwnd, win32::WindowText(label.hwnd), win32::FormFont(dpi)));
   RECT bounds{};
-  GetWindowRect(label, &bounds);
+  GetWindowRect(label.hwnd, &bounds);
   if (width != bounds.right - bounds.left)
-    SetWindowPos(label, nullptr, 0, 0, width, bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(label.hwnd, nullptr, 0, 0, width, bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
@@ -124,7 +120,7 @@ void PlaceAfter(HWND hwnd, HWND above) {
 namespace window_system {
 
 void NativeControlDeleter::operator()(NativeControl* control) const {
-  if (control->window && IsWindow(control->window->hwnd)) {
+  if (IsWindow(control->window->hwnd)) {  // else the window took its controls with it
     for (HWND button : control->radioButtons) DestroyWindow(button);
     if (IsWindow(control->hwnd)) {
       if (ATOM name = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropW(control->hwnd, kNameProperty))))
@@ -136,11 +132,11 @@ void NativeControlDeleter::operator()(NativeControl* control) const {
 }
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
-                               std::function<void()> clicked) {
+                               ControlEvents events) {
   NativeControlPtr control(new NativeControl{});
   control->kind = kind;
   control->window = &window;
-  control->clicked = std::move(clicked);
+  control->events = std::move(events);
   const ControlClass controlClass = ClassOf(kind);
   control->hwnd = CreateWindowExW(controlClass.exStyle, controlClass.className, L"", controlClass.style,
                                   0, 0, 0, 0, window.hwnd, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -163,7 +159,8 @@ void SetBounds(NativeControl& control, Bounds bounds) {
   const int dpi = win32::DpiOf(control.hwnd);
   SetWindowPos(control.hwnd, nullptr, win32::Scaled(bounds.Left, dpi), win32::Scaled(bounds.Top, dpi),
                win32::Scaled(bounds.Width, dpi), win32::Scaled(bounds.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-  if (control.kind == ControlKind::RadioGroup) ArrangeRadioButtons(control);
+  if (control.kind == ControlKind::Label) FitLabel(control);
+  if (control.kind == ControlKind::RadioGroup) win32::PlaceItemsAgain(control);
 }
 
 Bounds GetBounds(const NativeControl& control) { return control.design; }
@@ -171,12 +168,17 @@ Bounds GetBounds(const NativeControl& control) { return control.design; }
 void SetText(NativeControl& control, const std::string& text) {
   const std::wstring wide = win32::Wide(text);
   SetWindowTextW(control.hwnd, control.kind == ControlKind::Memo ? win32::WithCrLf(wide).c_str() : wide.c_str());
-  if (control.kind == ControlKind::Label) FitLabel(control.hwnd);
+  if (control.kind == ControlKind::Label) FitLabel(control);
 }
 
 std::string GetText(const NativeControl& control) {
   const std::wstring text = win32::WindowText(control.hwnd);
   return win32::Utf8(control.kind == ControlKind::Memo ? win32::WithoutCr(text) : text);
+}
+
+// In the design's pixels, as the layer lays out: the text in the font at 96 DPI.
+int TextWidth(const NativeControl& control, const std::string& text) {
+  return ExtentOf(control.hwnd, win32::Wide(text), win32::FormFont(win32::kDesignDpi));
 }
 
 // As if typed at the end: the caret goes there and the view follows it, so the last line

@@ -18,9 +18,10 @@ struct NativeControl {
   window_system::ControlKind kind;
   NativeWindow* window = nullptr;
   HWND hwnd = nullptr;  // the control; for a radio group its group box
+  window_system::ControlEvents events;
   window_system::Bounds design;  // in the design's pixels (96 DPI); the control has them scaled
-  std::function<void()> clicked;
   std::vector<HWND> radioButtons;  // radio groups: one per item, in order
+  std::vector<window_system::Bounds> itemDesign;  // radio groups: each button's, within the box
   NativeControl* labelTarget = nullptr;  // labels: the control they name
 };
 
@@ -38,5 +39,10 @@ HICON MainIcon(int size);
 void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, HBRUSH background);
 // True for the top-level window of a form (for the message loop's dialog keys).
 bool IsFormWindow(HWND hwnd);
+// Radio groups: each button again at its design bounds within the box, after the box was
+// moved or the window's DPI changed.
+void PlaceItemsAgain(NativeControl& group);
+// WM_SETTINGCHANGE reached the application window, for the settings of `area`.
+void SettingChanged(const wchar_t* area);
 
 }  // namespace win32

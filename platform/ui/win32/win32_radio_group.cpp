@@ -1,32 +1,32 @@
 // Radio groups on Win32: a group box with one auto radio button per item, siblings of the
 // box on the form (so that the dialog keys reach them), lying inside its frame.
-#include "win32_radio_group.h"
-
-#include <algorithm>
-
 #include "win32_dpi.h"
 #include "win32_font.h"
+#include "win32_native.h"
 #include "win32_text.h"
 
 namespace {
-constexpr int kIndent = 8;        // from the frame's left edge to the button's circle
-constexpr int kCaptionHeight = 15; // the caption's text height (13) and the gap below it
-constexpr int kBottomFrame = 4;   // the frame line and the gap above it
+
+// The buttons are the box's siblings: placed from the box's own design position on the
+// form, then scaled, as every control is.
+void PlaceButton(const NativeControl& group, std::size_t index) {
+  const window_system::Bounds& box = group.design;
+  const window_system::Bounds& item = group.itemDesign[index];
+  const int dpi = win32::DpiOf(group.hwnd);
+  SetWindowPos(group.radioButtons[index], nullptr, win32::Scaled(box.Left + item.Left, dpi),
+               win32::Scaled(box.Top + item.Top, dpi), win32::Scaled(item.Width, dpi),
+               win32::Scaled(item.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
-// Laid out in the design's pixels, then scaled, as every control is.
-void ArrangeRadioButtons(NativeControl& group) {
-  if (group.radioButtons.empty()) return;
-  const window_system::Bounds& box = group.design;
-  const int dpi = win32::DpiOf(group.hwnd);
-  const int count = static_cast<int>(group.radioButtons.size());
-  const int rowHeight = std::max(1, (box.Height - kCaptionHeight - kBottomFrame) / count);
-  for (int i = 0; i < count; ++i)
-    SetWindowPos(group.radioButtons[static_cast<std::size_t>(i)], nullptr, win32::Scaled(box.Left + kIndent, dpi),
-                 win32::Scaled(box.Top + kCaptionHeight + i * rowHeight, dpi),
-                 win32::Scaled(box.Width - 2 * kIndent, dpi), win32::Scaled(rowHeight, dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+namespace win32 {
+
+void PlaceItemsAgain(NativeControl& group) {
+  for (std::size_t i = 0; i < group.radioButtons.size(); ++i) PlaceButton(group, i);
 }
+
+}  // namespace win32
 
 namespace window_system {
 
@@ -46,7 +46,18 @@ void SetItems(NativeControl& group, const std::vector<std::string>& items) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     group.radioButtons.push_back(button);
   }
-  ArrangeRadioButtons(group);
+  group.itemDesign.assign(group.radioButtons.size(), Bounds{});
+}
+
+// The caption's text height (13) and the gap below it.
+int CaptionHeight(const NativeControl&) { return 15; }
+
+// Kept in the design's pixels, so that a DPI change or a move of the box places the
+// button again.
+void PlaceItem(NativeControl& group, int index, Bounds bounds) {
+  if (index < 0 || static_cast<std::size_t>(index) >= group.radioButtons.size()) return;
+  group.itemDesign[static_cast<std::size_t>(index)] = bounds;
+  PlaceButton(group, static_cast<std::size_t>(index));
 }
 
 int CheckedItem(const NativeControl& group) {

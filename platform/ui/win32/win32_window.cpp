@@ -1,7 +1,5 @@
 // A form's window on Win32: a top-level window owned by the application window, so that
 // it has no taskbar button of its own.
-#include <algorithm>
-
 #include "win32_dpi.h"
 #include "win32_font.h"
 #include "win32_native.h"
@@ -21,30 +19,22 @@ NativeControl* ControlOf(HWND hwnd) {
   return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-// Handlers run from here; the layer catches their errors, and nothing else may unwind
-// through user32 either.
-template <class Function>
-void Safely(Function&& function) {
-  try {
-    function();
-  } catch (...) {
-  }
-}
-
-void Clicked(HWND child) {
+// The layer's callbacks report their own errors: nothing unwinds through user32.
+void Notified(HWND child, WORD code) {
   NativeControl* control = ControlOf(child);
-  if (control && control->kind == window_system::ControlKind::Button && control->clicked)
-    Safely(control->clicked);
+  if (!control || control->hwnd != child) return;
+  if (code == BN_CLICKED && control->kind == window_system::ControlKind::Button) control->events.Clicked();
+  if (code == EN_CHANGE && control->kind == window_system::ControlKind::Memo) control->events.Edited();
 }
 
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   NativeWindow* window = WindowOf(hwnd);
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wParam) == BN_CLICKED && lParam) Clicked(reinterpret_cast<HWND>(lParam));
+      if (lParam) Notified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       return 0;
     case WM_SIZE:
-      if (window && window->events.Resized && wParam != SIZE_MINIMIZED) Safely(window->events.Resized);
+      if (window && wParam != SIZE_MINIMIZED) window->events.Resized();
       return 0;
     case WM_ACTIVATE:
       // As dialogs do: the focused control is remembered while another window is active.
@@ -69,7 +59,7 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_CLOSE:
       ShowWindow(hwnd, SW_HIDE);
-      if (window && window->events.Closed) Safely(window->events.Closed);
+      if (window) window->events.Closed();
       return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -84,25 +74,8 @@ void RegisterFormClass() {
   (void)registered;
 }
 
-// The work area of the monitor that holds most of `frame`.
-RECT WorkAreaFor(const RECT& frame) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
-  return monitor.rcWork;
-}
-
-// The window keeps its position where it fits; otherwise it moves just enough to lie
-// within the work area (its top-left corner first, when it is too big).
-void KeepInWorkArea(HWND hwnd) {
-  RECT frame{};
-  GetWindowRect(hwnd, &frame);
-  const RECT area = WorkAreaFor(frame);
-  const LONG width = frame.right - frame.left, height = frame.bottom - frame.top;
-  const LONG left = std::max(area.left, std::min(frame.left, area.right - width));
-  const LONG top = std::max(area.top, std::min(frame.top, area.bottom - height));
-  if (left != frame.left || top != frame.top)
-    SetWindowPos(hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+window_system::Bounds BoundsOf(const RECT& r) {
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 }  // namespace
@@ -119,7 +92,7 @@ bool IsFormWindow(HWND hwnd) {
 namespace window_system {
 
 void NativeWindowDeleter::operator()(NativeWindow* window) const {
-  if (window->hwnd && IsWindow(window->hwnd)) {
+  if (IsWindow(window->hwnd)) {
     SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, 0);
     DestroyWindow(window->hwnd);
   }
@@ -153,7 +126,28 @@ void PlaceWindow(NativeWindow& window, int left, int top, int clientWidth, int c
   AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kFormExStyle, static_cast<UINT>(dpi));
   SetWindowPos(window.hwnd, nullptr, win32::Scaled(left, dpi), win32::Scaled(top, dpi), frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  KeepInWorkArea(window.hwnd);
+}
+
+// The frame, the work area and the move are the screen's own pixels, not the design's:
+// keeping a window on the screen compares them with each other only.
+Bounds WindowFrame(const NativeWindow& window) {
+  RECT frame{};
+  GetWindowRect(window.hwnd, &frame);
+  return BoundsOf(frame);
+}
+
+// The work area of the monitor that holds most of the window.
+Bounds WorkArea(const NativeWindow& window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window.hwnd, MONITOR_DEFAULTTONEAREST), &monitor);
+  return BoundsOf(monitor.rcWork);
+}
+
+// A maximised window keeps to its monitor as the system placed it.
+void MoveWindow(NativeWindow& window, int left, int top) {
+  if (IsZoomed(window.hwnd) || IsIconic(window.hwnd)) return;
+  SetWindowPos(window.hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int ClientWidth(const NativeWindow& window) {

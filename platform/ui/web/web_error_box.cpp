@@ -1,12 +1,25 @@
 // The error report as a modal dialog: the application title as heading, the stop icon,
 // the message and one OK button. One dialog element serves every report. Closing (OK,
 // Enter on OK, Escape) is the browser's own, through the dialog form; so is giving the
-// focus back to the control that had it.
+// focus back to the control that had it. Copying from the dialog gives the report's copy
+// text, as Ctrl+C does in the desktop's boxes, not the shown text with its marks.
+#include <emscripten/bind.h>
+
 #include "web_native.h"
 
 using emscripten::val;
 
 namespace {
+
+std::string& CopyText() {
+  static std::string text;
+  return text;
+}
+
+void CopyReport(val event) {
+  event["clipboardData"].call<void>("setData", std::string("text/plain"), CopyText());
+  event.call<void>("preventDefault");
+}
 
 // Static markup only: the report's texts are set as text, never as markup.
 constexpr const char* kDialogMarkup =
@@ -29,17 +42,21 @@ val ErrorDialog() {
   heading.set("id", std::string("ErrorCaption"));
   dialog.call<void>("appendChild", heading);
   dialog.call<void>("insertAdjacentHTML", std::string("beforeend"), std::string(kDialogMarkup));
+  dialog.call<void>("addEventListener", std::string("copy"), web::Callback("explorersCopyErrorReport"));
   web::Document()["body"].call<void>("appendChild", dialog);
   return dialog;
 }
 
 }  // namespace
 
+EMSCRIPTEN_BINDINGS(explorers_error_box) {
+  emscripten::function("explorersCopyErrorReport", &CopyReport);
+}
+
 namespace window_system {
 
-// `message`, the whole text, is not kept: the page shows the display text, which the
-// user may select and copy.
-void ShowErrorBox(const std::string& caption, const std::string& text, const std::string&) {
+void ShowErrorBox(const std::string& caption, const std::string& text, const std::string& copyText) {
+  CopyText() = copyText;
   val dialog = ErrorDialog();
   if (dialog["open"].as<bool>()) dialog.call<void>("close");
   web::Document().call<val>("getElementById", std::string("ErrorCaption")).set("textContent", caption);

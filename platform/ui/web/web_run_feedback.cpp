@@ -62,12 +62,16 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Taken out of the pending state first: should writing fail, the next handler's changes
+// start afresh.
 void ScrollAndAnnounce() {
   Pending& pending = State();
   pending.scheduled = false;
+  const std::vector<Change> changes = std::move(pending.changes);
+  pending.changes.clear();
   std::string announcement;
   constexpr double kPastTheEnd = 4294967295.0;  // setRangeText's index for the end
-  for (Change& change : pending.changes) {
+  for (const Change& change : changes) {
     val element = change.element;
     if (!change.appended.empty()) {
       element.call<void>("setRangeText", change.appended, kPastTheEnd, kPastTheEnd, std::string("end"));
@@ -78,18 +82,14 @@ void ScrollAndAnnounce() {
     if (!announcement.empty()) announcement += ", ";
     announcement += name.empty() ? change.text : name + " " + change.text;
   }
-  pending.changes.clear();
   if (!announcement.empty()) Announcer().set("textContent", announcement);
 }
 
-// The browser calls this from its microtask queue: the outermost C++ frame, so nothing may
-// leave it by an exception.
+// The browser calls this from its microtask queue: the outermost C++ frame, so it runs
+// through the layer's guard, which lets nothing out.
 void AfterHandler() {
-  try {
-    ScrollAndAnnounce();
-  } catch (...) {
-    State() = Pending{.windowShown = true};
-  }
+  static const window_system::Callback afterHandler = window_system::Guarded(ScrollAndAnnounce);
+  afterHandler();
 }
 
 Change* Find(const NativeControl& control) {

@@ -1,4 +1,4 @@
-#include "desktop_identity.h"
+#include "qt_desktop_identity.h"
 
 #include <QApplication>
 #include <QFile>

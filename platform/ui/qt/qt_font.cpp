@@ -1,4 +1,4 @@
-#include "form_font.h"
+#include "qt_font.h"
 
 #include <QFontDatabase>
 

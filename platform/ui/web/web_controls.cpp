@@ -1,6 +1,6 @@
 // Controls as real HTML controls, each with its control name as id: button, input,
-// textarea, fieldset of radio inputs, label.
-#include <algorithm>
+// textarea, fieldset (its radio inputs: web_radio_group.cpp), label.
+#include <cmath>
 
 #include "web_native.h"
 
@@ -46,45 +46,32 @@ val ElementFor(ControlKind kind) {
   return web::CreateElement("label", "control label");
 }
 
-val Radios(const NativeControl& group) {
-  return group.element.call<val>("querySelectorAll", std::string("input[type=radio]"));
-}
-
 }  // namespace
 
 namespace window_system {
 
 void NativeControlDeleter::operator()(NativeControl* control) const {
-  if (!control) return;
-  web::UnregisterButton(*control);
+  web::UnregisterControl(*control);
   control->element.call<void>("remove");
   delete control;
 }
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
-                               std::function<void()> clicked) {
-  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(clicked), {}});
+                               ControlEvents events) {
+  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(events), {}});
   control->element.set("id", name);
   window.client.call<void>("appendChild", control->element);
-  if (kind == ControlKind::Button) web::RegisterButton(*control);
+  web::RegisterControl(*control);
   return control;
 }
 
 // The whole inline style in one write: a control has no other.
 void SetBounds(NativeControl& control, Bounds bounds) {
   control.bounds = bounds;
-  std::string style = "left:" + web::Px(bounds.Left) + ";top:" + web::Px(bounds.Top) +
-                      ";height:" + web::Px(bounds.Height);
-  // A label is as wide as its caption.
-  if (control.kind != ControlKind::Label) style += ";width:" + web::Px(bounds.Width);
-  control.element["style"].set("cssText", style);
+  control.element["style"].set("cssText", web::PlaceStyle(bounds));
 }
 
-Bounds GetBounds(const NativeControl& control) {
-  Bounds bounds = control.bounds;
-  if (control.kind == ControlKind::Label) bounds.Width = control.element["offsetWidth"].as<int>();
-  return bounds;
-}
+Bounds GetBounds(const NativeControl& control) { return control.bounds; }
 
 void SetText(NativeControl& control, const std::string& text) {
   switch (control.kind) {
@@ -121,41 +108,21 @@ std::string GetText(const NativeControl& control) {
   return control.element["textContent"].as<std::string>();
 }
 
+// Measured on a canvas in the control's font: the window is hidden while its form is
+// laid out, and a hidden element measures nothing.
+int TextWidth(const NativeControl& control, const std::string& text) {
+  static val context = web::CreateElement("canvas").call<val>("getContext", std::string("2d"));
+  val style = val::global("getComputedStyle")(control.element);
+  context.set("font", style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() +
+                          " " + style["fontSize"].as<std::string>() + " " +
+                          style["fontFamily"].as<std::string>());
+  const double width = context.call<val>("measureText", text)["width"].as<double>();
+  return static_cast<int>(std::ceil(width));
+}
+
 // Written at the end once the handler is done, with the view following the end: one
 // change of the text and one layout for a whole listing.
 void AppendText(NativeControl& memo, const std::string& text) { web::MemoAppended(memo, text); }
-
-void SetItems(NativeControl& radioGroup, const std::vector<std::string>& items) {
-  val rows = radioGroup.element.call<val>("querySelector", std::string(".items"));
-  rows.set("textContent", std::string());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    val row = web::CreateElement("label", "item");
-    val radio = web::CreateElement("input");
-    radio.set("type", std::string("radio"));
-    radio.set("name", radioGroup.name);
-    radio.set("id", radioGroup.name + "_" + std::to_string(i));
-    radio.set("value", std::to_string(i));
-    row.call<void>("appendChild", radio);
-    row.call<void>("append", items[i]);
-    rows.call<void>("appendChild", row);
-  }
-  rows["style"].set("gridTemplateRows", "repeat(" + std::to_string(std::max<std::size_t>(items.size(), 1)) + ", 1fr)");
-}
-
-int CheckedItem(const NativeControl& radioGroup) {
-  val radios = Radios(radioGroup);
-  const int count = radios["length"].as<int>();
-  for (int i = 0; i < count; ++i) {
-    if (radios[i]["checked"].as<bool>()) return i;
-  }
-  return -1;
-}
-
-void CheckItem(NativeControl& radioGroup, int index) {
-  val radios = Radios(radioGroup);
-  const int count = radios["length"].as<int>();
-  for (int i = 0; i < count; ++i) radios[i].set("checked", i == index);
-}
 
 void SetLabelTarget(NativeControl& label, NativeControl* target) {
   label.element.set("htmlFor", target ? target->name : kNone);
@@ -178,7 +145,7 @@ void Focus(NativeControl& control) {
   val target = control.element;
   if (control.kind == ControlKind::RadioGroup) {
     const int checked = window_system::CheckedItem(control);
-    target = Radios(control)[checked < 0 ? 0 : checked];
+    target = web::Radios(control)[checked < 0 ? 0 : checked];
   }
   target.call<void>("focus");
 }

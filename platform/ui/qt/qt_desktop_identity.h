@@ -4,7 +4,7 @@
 #include <string>
 
 // Each program compiles its own main icon into itself as this resource (see
-// cmake/DesktopPrograms.cmake), so the layer needs to know nothing of which program it serves.
+// cmake/qt_program.cmake), so the layer needs to know nothing of which program it serves.
 inline constexpr char kMainIconResource[] = ":/main-icon.svg";
 
 // Sets the main icon as every window's icon, and names the launcher after the title in

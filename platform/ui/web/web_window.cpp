@@ -7,7 +7,6 @@ using emscripten::val;
 namespace window_system {
 
 void NativeWindowDeleter::operator()(NativeWindow* window) const {
-  if (!window) return;
   window->frame.call<void>("remove");
   delete window;
 }
@@ -39,6 +38,11 @@ void PlaceWindow(NativeWindow& window, int, int, int clientWidth, int clientHeig
   style.set("width", web::Px(clientWidth));
   style.set("height", web::Px(clientHeight));
 }
+
+// The page lays the window out in its flow: it is always where the page put it.
+Bounds WindowFrame(const NativeWindow& window) { return {0, 0, window.clientWidth, window.clientHeight}; }
+Bounds WorkArea(const NativeWindow& window) { return WindowFrame(window); }
+void MoveWindow(NativeWindow&, int, int) {}
 
 int ClientWidth(const NativeWindow& window) { return window.clientWidth; }
 int ClientHeight(const NativeWindow& window) { return window.clientHeight; }

@@ -23,6 +23,11 @@ val CreateElement(const std::string& tag, const std::string& className) {
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
+std::string PlaceStyle(window_system::Bounds bounds) {
+  return "left:" + Px(bounds.Left) + ";top:" + Px(bounds.Top) + ";width:" + Px(bounds.Width) +
+         ";height:" + Px(bounds.Height);
+}
+
 val Callback(const char* name) { return val::module_property(name); }
 
 }  // namespace web

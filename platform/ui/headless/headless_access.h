@@ -1,0 +1,48 @@
+#pragma once
+// For the layer's tests: the headless backend's records behind the forms and controls,
+// and the user's and the system's side of it (clicks, typing, a change of the regional
+// settings, the loop's work).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "headless_native.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+namespace headless {
+
+inline const NativeControl& RecordOf(const TControl& control) { return control.Native(); }
+inline const NativeWindow& RecordOf(const TForm& form) { return form.Native(); }
+
+// A box as the layer asked for it.
+struct ShownBox {
+  std::string caption;
+  std::string text;      // as shown
+  std::string copyText;  // what copying from it gives
+  bool settingInForce = false;  // the floating-point setting, when it was shown
+};
+std::vector<ShownBox>& ShownBoxes();
+// While set, showing a box leaves the floating-point unit astray, as a system library
+// loaded for a box may.
+void SetBoxDisturbsSetting(bool disturbs);
+
+// The area of the screen windows may take; {0, 0, 1280, 1024} at start.
+void SetWorkArea(window_system::Bounds area);
+
+// The decimal point the regional settings give, and their announcement of a change.
+void SetLocaleDecimalPoint(const std::string& decimalPoint);
+void AnnounceLocaleChange();
+
+// The user clicks a button, types `text` over a memo's or an edit's text, closes a window.
+void Click(const TControl& button);
+void Type(const TControl& control, const std::string& text);
+void CloseByUser(const TForm& form);
+// The user selects a radio group's item.
+void Select(const TControl& radioGroup, int index);
+
+// Work for the loop: RunLoop runs the tasks in order until Quit; it returns -1 when none
+// is left and nothing quit.
+void Post(std::function<void()> task);
+
+}  // namespace headless
