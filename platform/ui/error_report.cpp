@@ -128,8 +128,13 @@ std::string ErrorReportDisplayText(const std::string& report) {
 }
 
 std::string ErrorReportCopyText(const std::string& title, const std::string& report) {
-  const std::string rule = "---------------------------\n";
-  return rule + title + '\n' + rule + report + '\n' + rule + "OK   \n" + rule;
+  const std::string_view rule = "---------------------------\n", ok = "OK   \n";
+  // Sized once: the report may quote a pasted megabyte, which chained + would copy as it grows.
+  std::string text;
+  text.reserve(4 * rule.size() + title.size() + report.size() + 2 + ok.size());
+  text.append(rule).append(title).append(1, '\n').append(rule).append(report).append(1, '\n');
+  text.append(rule).append(ok).append(rule);
+  return text;
 }
 
 void ShowErrorReport(const std::string& title, const std::string& message) {
