@@ -19,7 +19,7 @@ void BM_Anatomy(benchmark::State& state, const std::vector<Extended>& values, Nu
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
-// The largest extended subnormal: 16,445 digits after the point, 11,495 of them significant.
+// The largest extended subnormal: 16,445 digits after the point, 11,514 of them significant.
 const std::vector<Extended>& LongestValue() {
   static const std::vector<Extended> value{Compose({false, 0, (std::uint64_t{1} << 63) - 1})};
   return value;
