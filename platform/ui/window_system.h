@@ -7,6 +7,7 @@
 // implements only these functions for its own NativeWindow and NativeControl, which the
 // layer holds by pointer and never looks into: the backend measures and draws, the layer
 // decides. No window-system type appears here.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,7 +72,7 @@ struct Bounds {
 
 struct WindowEvents {
   Callback Resized;  // the client area changed size
-  Callback Closed;   // the user closed the window
+  Callback Closed;   // the user closed the window (an owned window: also by Escape)
 };
 
 struct NativeWindowDeleter {
@@ -79,8 +80,12 @@ struct NativeWindowDeleter {
 };
 using NativeWindowPtr = std::unique_ptr<NativeWindow, NativeWindowDeleter>;
 
-// A hidden top-level window in the form font and the button-face colour.
-NativeWindowPtr CreateFormWindow(WindowEvents events);
+// A hidden top-level window in the form font and the button-face colour, with the
+// program's icon. An owned window (`owner` not null) is not modal: it stays above its
+// owner, has no taskbar button of its own, hides when its owner is hidden and is destroyed
+// with it; Escape closes it as its close box does (it is hidden, not destroyed, and the
+// owner is active again).
+NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner = nullptr);
 void SetWindowCaption(NativeWindow& window, const std::string& caption);
 // Places the window at `left`, `top` on the screen with a client area of the given size.
 void PlaceWindow(NativeWindow& window, int left, int top, int clientWidth, int clientHeight);
@@ -93,12 +98,18 @@ Bounds WorkArea(const NativeWindow& window);
 void MoveWindow(NativeWindow& window, int left, int top);
 int ClientWidth(const NativeWindow& window);
 int ClientHeight(const NativeWindow& window);
+// Shows the window, or raises it if shown, and makes it the active window.
 void ShowWindow(NativeWindow& window);
 void CloseWindow(NativeWindow& window);
+bool IsWindowShown(const NativeWindow& window);
 
 // ---- Controls -----------------------------------------------------------------------
 
-enum class ControlKind { Button, Edit, Label, Memo, RadioGroup };
+// Text: read-only, several lines, wrapped, scrolled vertically when longer than the
+// control; selectable and copyable, and a tab stop so that the keyboard reaches it.
+// Table: a read-only grid of texts with column titles and whole-row selection.
+// Picture: draws a Drawing (below), nothing else; a tab stop, described to screen readers.
+enum class ControlKind { Button, Edit, Label, Memo, RadioGroup, Text, Table, Picture };
 
 struct NativeControlDeleter {
   void operator()(NativeControl* control) const;
@@ -106,8 +117,9 @@ struct NativeControlDeleter {
 using NativeControlPtr = std::unique_ptr<NativeControl, NativeControlDeleter>;
 
 struct ControlEvents {
-  Callback Clicked;  // buttons: clicked by mouse, Space or Enter
-  Callback Edited;   // memos: the user changed the text (not the layer's own writes)
+  Callback Clicked;   // buttons: clicked by mouse, Space or Enter
+  Callback Edited;    // memos: the user changed the text (not the layer's own writes)
+  Callback Selected;  // tables: the user selected a row (not the layer's SelectRow)
 };
 
 // A control of `kind` named `name` (its identity for tests and accessibility) on `window`.
@@ -137,6 +149,79 @@ int CheckedItem(const NativeControl& radioGroup);
 void CheckItem(NativeControl& radioGroup, int index);
 // Labels: the control the label names for the user and for screen readers.
 void SetLabelTarget(NativeControl& label, NativeControl* target);
+// ---- Commands on a control ----------------------------------------------------------
+
+// A command the user can give on a control: its context menu (right click, the Menu key,
+// Shift+F10) lists the control's commands, each item its caption, and Ctrl with `key`
+// gives the command while the control has the focus. A right click on a memo first puts
+// the caret where it clicked, so that the command reads the line there (CaretLine).
+struct Command {
+  std::string caption;  // "Inspect"
+  char key = 0;         // an upper-case letter, taken with Ctrl; 0 for none
+  Callback chosen;
+};
+// Replaces the control's context menu with one listing `commands` (none: the control's
+// own menu again).
+void SetCommands(NativeControl& control, std::vector<Command> commands);
+// Memos: the line (from 0) that holds the caret, counting the lines of the text, not the
+// rows its wrapping makes.
+int CaretLine(const NativeControl& memo);
+
+// ---- Tables ---------------------------------------------------------------------------
+
+// Replaces the columns and the rows; no row is selected afterwards.
+void SetTable(NativeControl& table, const std::vector<std::string>& columns,
+              const std::vector<std::vector<std::string>>& rows);
+// Selects row `row` (-1: none) and scrolls it into view, without a Selected event.
+void SelectRow(NativeControl& table, int row);
+int SelectedRow(const NativeControl& table);
+
+// ---- Pictures -------------------------------------------------------------------------
+
+struct Point {
+  int X = 0, Y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+using Colour = std::uint32_t;  // 0xRRGGBB
+
+enum class TextAlign { Start, Centre, End };  // where `at` lies along the text
+
+// A picture in the picture control's own coordinates (design pixels, as Bounds), laid out
+// by the layer; a backend paints the parts in this order and nothing else.
+struct Drawing {
+  struct Fill {
+    Bounds area;
+    Colour colour = 0;
+  };
+  struct Line {  // through every point in turn
+    std::vector<Point> points;
+    Colour colour = 0;
+    int width = 1;
+    bool dashed = false;
+  };
+  struct Dot {
+    Point centre;
+    int radius = 3;
+    Colour colour = 0;
+  };
+  struct Text {  // one line; `at` is its top edge, and along it as `align` says
+    Point at;
+    std::string text;
+    Colour colour = 0;
+    TextAlign align = TextAlign::Start;
+  };
+  std::vector<Fill> fills;
+  std::vector<Line> lines;
+  std::vector<Dot> dots;
+  std::vector<Text> texts;
+  std::string description;  // what the picture shows, in words, for screen readers
+};
+void SetDrawing(NativeControl& picture, const Drawing& drawing);
+// The height of one line of text in the control's font.
+int LineHeight(const NativeControl& control);
+
+// ---- Focus ------------------------------------------------------------------------------
+
 // The order in which Tab visits the controls (a radio group is one stop, at its checked
 // button); the first gets the focus.
 void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order);
