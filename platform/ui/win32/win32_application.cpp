@@ -91,7 +91,7 @@ namespace window_system {
 std::string Start(int& argc, char** argv) {
   (void)argc;
   (void)argv;
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
 
   win32::RegisterWindowClass(kApplicationClass, ApplicationWindowProc, nullptr);
@@ -118,6 +118,8 @@ void PresentApplication(const std::string& title) {
 int RunLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Before the dialog keys, which would give Escape and Ctrl+letters to a multi-line edit.
+    if (win32::TakeEscapeOfOwnedWindow(message) || win32::TakeCommandKey(message)) continue;
     // Tab, the arrow keys in the radio group, Space and Enter on buttons: as in dialogs.
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (root && win32::IsFormWindow(root) && IsDialogMessageW(root, &message)) continue;

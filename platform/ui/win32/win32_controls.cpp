@@ -39,6 +39,13 @@ ControlClass ClassOf(ControlKind kind) {
       return {L"EDIT", common | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT,
               WS_EX_CLIENTEDGE};
     case ControlKind::RadioGroup: return {L"BUTTON", common | BS_GROUPBOX, 0};
+    // Read-only, but selectable and copyable; a scroll bar once the text is longer.
+    case ControlKind::Text:
+      return {L"EDIT", common | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | ES_LEFT,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::Table:
+      return {WC_LISTVIEWW, common | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
+    case ControlKind::Picture: return {win32::PictureClass(), common | WS_TABSTOP, 0};
   }
   return {L"STATIC", common, 0};
 }
@@ -108,6 +115,11 @@ void FitLabel(const NativeControl& label) {
     SetWindowPos(label.hwnd, nullptr, 0, 0, width, bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Multi-line edits, whose lines end in "\r\n".
+bool HasLines(const NativeControl& control) {
+  return control.kind == ControlKind::Memo || control.kind == ControlKind::Text;
+}
+
 // Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
 // order Tab follows.
 void PlaceAfter(HWND hwnd, HWND above) {
@@ -116,6 +128,15 @@ void PlaceAfter(HWND hwnd, HWND above) {
 }
 
 }  // namespace
+
+namespace win32 {
+
+NativeControl* ControlOfWindow(HWND hwnd) {
+  auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return control && control->hwnd == hwnd ? control : nullptr;
+}
+
+}  // namespace win32
 
 namespace window_system {
 
@@ -143,10 +164,12 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   SetWindowLongPtrW(control->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control.get()));
   SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(win32::DpiOf(window.hwnd))),
                FALSE);
-  if (kind == ControlKind::Edit || kind == ControlKind::Memo) {
+  if (kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::Text) {
     SendMessageW(control->hwnd, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(control->hwnd, EditSubclassProc, 0, 0);
   }
+  if (kind == ControlKind::Table)
+    SendMessageW(control->hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
   if (kind == ControlKind::Button) win32::BecomeDefaultWhileFocused(control->hwnd);
   SetPropW(control->hwnd, kNameProperty,
            reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(GlobalAddAtomW(win32::Wide(name).c_str()))));
@@ -161,24 +184,36 @@ void SetBounds(NativeControl& control, Bounds bounds) {
                win32::Scaled(bounds.Width, dpi), win32::Scaled(bounds.Height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
   if (control.kind == ControlKind::Label) FitLabel(control);
   if (control.kind == ControlKind::RadioGroup) win32::PlaceItemsAgain(control);
+  if (control.kind == ControlKind::Picture) InvalidateRect(control.hwnd, nullptr, FALSE);
 }
 
 Bounds GetBounds(const NativeControl& control) { return control.design; }
 
 void SetText(NativeControl& control, const std::string& text) {
   const std::wstring wide = win32::Wide(text);
-  SetWindowTextW(control.hwnd, control.kind == ControlKind::Memo ? win32::WithCrLf(wide).c_str() : wide.c_str());
+  SetWindowTextW(control.hwnd, HasLines(control) ? win32::WithCrLf(wide).c_str() : wide.c_str());
   if (control.kind == ControlKind::Label) FitLabel(control);
 }
 
 std::string GetText(const NativeControl& control) {
   const std::wstring text = win32::WindowText(control.hwnd);
-  return win32::Utf8(control.kind == ControlKind::Memo ? win32::WithoutCr(text) : text);
+  return win32::Utf8(HasLines(control) ? win32::WithoutCr(text) : text);
 }
 
 // In the design's pixels, as the layer lays out: the text in the font at 96 DPI.
 int TextWidth(const NativeControl& control, const std::string& text) {
   return ExtentOf(control.hwnd, win32::Wide(text), win32::FormFont(win32::kDesignDpi));
+}
+
+// In the design's pixels: the height of a character cell of the font at 96 DPI.
+int LineHeight(const NativeControl& control) {
+  HDC dc = GetDC(control.hwnd);
+  const HGDIOBJ old = SelectObject(dc, win32::FormFont(win32::kDesignDpi));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(control.hwnd, dc);
+  return metrics.tmHeight;
 }
 
 // As if typed at the end: the caret goes there and the view follows it, so the last line

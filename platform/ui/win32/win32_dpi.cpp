@@ -24,6 +24,8 @@ void FollowDpiChange(NativeWindow& window, const RECT* suggested) {
   for (HWND child = GetWindow(window.hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     auto* control = reinterpret_cast<NativeControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
     if (control && control->hwnd == child) window_system::SetBounds(*control, control->design);
+    if (control && control->hwnd == child && control->kind == window_system::ControlKind::Table)
+      FitTableColumns(child);
   }
   InvalidateRect(window.hwnd, nullptr, TRUE);
 }

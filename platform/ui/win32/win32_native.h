@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/window_system.h"
@@ -12,6 +13,7 @@ struct NativeWindow {
   HWND hwnd = nullptr;
   window_system::WindowEvents events;
   HWND focus = nullptr;  // the focused control, given back when the window is active again
+  HWND owner = nullptr;  // an owned window's owner (a form); null for a program's main forms
 };
 
 struct NativeControl {
@@ -23,6 +25,9 @@ struct NativeControl {
   std::vector<HWND> radioButtons;  // radio groups: one per item, in order
   std::vector<window_system::Bounds> itemDesign;  // radio groups: each button's, within the box
   NativeControl* labelTarget = nullptr;  // labels: the control they name
+  std::vector<window_system::Command> commands;  // its context menu and Ctrl keys; none: its own
+  bool selectingRow = false;  // tables: the layer's SelectRow or SetTable is changing the selection
+  std::optional<window_system::Drawing> drawing;  // pictures: what they paint
 };
 
 namespace win32 {
@@ -44,5 +49,24 @@ bool IsFormWindow(HWND hwnd);
 void PlaceItemsAgain(NativeControl& group);
 // WM_SETTINGCHANGE reached the application window, for the settings of `area`.
 void SettingChanged(const wchar_t* area);
+
+// The NativeControl whose window `hwnd` is (not a radio group's button), or null.
+NativeControl* ControlOfWindow(HWND hwnd);
+// The message loop's keys for commands and owned windows: true when `message` gave a
+// control's command (Ctrl+key), opened its menu (the Menu key, Shift+F10) or closed an owned
+// window (Escape), and is not to be dispatched.
+bool TakeCommandKey(const MSG& message);
+bool TakeEscapeOfOwnedWindow(const MSG& message);
+// WM_NOTIFY from a table on the form: the user's selection is posted to the form as
+// kTableSelected (lParam: the table), which gives the table's Selected event once the
+// list view is done with the key or click, so that the event may replace its rows.
+constexpr UINT kTableSelected = WM_APP + 2;
+void TableNotified(const NMHDR& header);
+void TableSelected(HWND table);
+// Tables: each column as wide as its widest cell or its title (after SetTable, and in the
+// font of a new DPI).
+void FitTableColumns(HWND table);
+// The picture controls' window class, registered on first use.
+const wchar_t* PictureClass();
 
 }  // namespace win32

@@ -1,5 +1,6 @@
 // A form's window on Win32: a top-level window owned by the application window, so that
-// it has no taskbar button of its own.
+// it has no taskbar button of its own; an owned form (the inspector) is owned by its form
+// instead, which keeps it above that form and destroys it with it.
 #include "win32_dpi.h"
 #include "win32_font.h"
 #include "win32_native.h"
@@ -19,6 +20,17 @@ NativeControl* ControlOf(HWND hwnd) {
   return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
+BOOL CALLBACK HideIfOwnedForm(HWND hwnd, LPARAM owner) {
+  if (GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner) && win32::IsFormWindow(hwnd) &&
+      IsWindowVisible(hwnd))
+    ShowWindow(hwnd, SW_HIDE);
+  return TRUE;
+}
+
+void HideOwnedForms(HWND owner) {
+  EnumThreadWindows(GetCurrentThreadId(), HideIfOwnedForm, reinterpret_cast<LPARAM>(owner));
+}
+
 // The layer's callbacks report their own errors: nothing unwinds through user32.
 void Notified(HWND child, WORD code) {
   NativeControl* control = ControlOf(child);
@@ -33,6 +45,17 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
       if (lParam) Notified(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
       return 0;
+    case WM_NOTIFY:
+      win32::TableNotified(*reinterpret_cast<const NMHDR*>(lParam));
+      return 0;
+    case win32::kTableSelected:
+      win32::TableSelected(reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_SHOWWINDOW:
+      // Hidden by the program (not minimised): its owned forms go with it, as on Windows
+      // they do only when it is minimised.
+      if (!wParam && !lParam) HideOwnedForms(hwnd);
+      break;
     case WM_SIZE:
       if (window && wParam != SIZE_MINIMIZED) window->events.Resized();
       return 0;
@@ -59,6 +82,9 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_CLOSE:
       ShowWindow(hwnd, SW_HIDE);
+      // Windows activates the owner by itself when its active owned window hides; Wine
+      // may pick another window of the program.
+      if (window && window->owner && IsWindowVisible(window->owner)) SetForegroundWindow(window->owner);
       if (window) window->events.Closed();
       return 0;
   }
@@ -87,6 +113,18 @@ bool IsFormWindow(HWND hwnd) {
   return GetClassNameW(hwnd, name, 64) && lstrcmpW(name, kFormClass) == 0;
 }
 
+// Escape on an owned form closes it as its close box does (dialogs' IDCANCEL would come
+// only from controls that leave Escape to the dialog, and a multi-line edit keeps it).
+bool TakeEscapeOfOwnedWindow(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE || !message.hwnd) return false;
+  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  if (!root || !IsFormWindow(root)) return false;
+  const NativeWindow* window = WindowOf(root);
+  if (!window || !window->owner) return false;
+  SendMessageW(root, WM_CLOSE, 0, 0);
+  return true;
+}
+
 }  // namespace win32
 
 namespace window_system {
@@ -100,17 +138,19 @@ void NativeWindowDeleter::operator()(NativeWindow* window) const {
   delete window;
 }
 
-NativeWindowPtr CreateFormWindow(WindowEvents events) {
+NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner) {
   RegisterFormClass();
   NativeWindowPtr window(new NativeWindow{});
   window->events = std::move(events);
+  window->owner = owner ? owner->hwnd : nullptr;
   window->hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 win32::ApplicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                 owner ? owner->hwnd : win32::ApplicationWindow(), nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
   SendMessageW(window->hwnd, WM_SETFONT,
                reinterpret_cast<WPARAM>(win32::FormFont(win32::DpiOf(window->hwnd))), FALSE);
-  if (!win32::MainFormWindow()) win32::SetMainFormWindow(window->hwnd);
+  if (!owner && !win32::MainFormWindow()) win32::SetMainFormWindow(window->hwnd);
   return window;
 }
 
@@ -162,8 +202,15 @@ int ClientHeight(const NativeWindow& window) {
   return win32::Unscaled(client.bottom, win32::DpiOf(window.hwnd));
 }
 
-// Maximised or minimised when the program was started so (a shortcut's "Run" setting).
+// Maximised or minimised when the program was started so (a shortcut's "Run" setting);
+// an owned form is shown as it was last, or raised and activated when it is up.
 void ShowWindow(NativeWindow& window) {
+  if (window.owner) {
+    ::ShowWindow(window.hwnd, IsIconic(window.hwnd) ? SW_RESTORE : SW_SHOW);
+    SetWindowPos(window.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window.hwnd);
+    return;
+  }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   GetStartupInfoW(&startup);
@@ -177,5 +224,7 @@ void ShowWindow(NativeWindow& window) {
 }
 
 void CloseWindow(NativeWindow& window) { SendMessageW(window.hwnd, WM_CLOSE, 0, 0); }
+
+bool IsWindowShown(const NativeWindow& window) { return IsWindowVisible(window.hwnd); }
 
 }  // namespace window_system

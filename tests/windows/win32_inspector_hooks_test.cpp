@@ -1,0 +1,280 @@
+// The Win32 backend's hooks for a second window (owned window, read-only text, table,
+// picture, commands on a control, the memo's caret line), called directly in the test's own
+// process and driven through the system's input queue while the backend's message loop
+// runs, as a program's would.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "ui/win32/win32_native.h"  // the backend's records: its windows' handles
+
+namespace ws = window_system;
+
+namespace {
+
+// Runs the backend's message loop until `condition` holds, or `timeout` passes; the
+// condition's value at the end.
+bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+  static const std::function<bool()>* waited = nullptr;
+  static std::chrono::steady_clock::time_point deadline;
+  waited = &condition;
+  deadline = std::chrono::steady_clock::now() + timeout;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+    if ((*waited)() || std::chrono::steady_clock::now() > deadline) ws::Quit(0);
+  });
+  ws::RunLoop();
+  KillTimer(nullptr, timer);
+  return condition();
+}
+
+void Send(std::initializer_list<INPUT> inputs) {
+  std::vector<INPUT> all(inputs);
+  SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
+}
+
+INPUT Key(WORD key, bool up = false) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void Press(WORD key, WORD modifier = 0) {
+  if (modifier)
+    Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)});
+  else
+    Send({Key(key), Key(key, true)});
+}
+
+INPUT Mouse(DWORD flags, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (at.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
+  input.mi.dy = (at.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+void RightClick(POINT screen) {
+  Send({Mouse(MOUSEEVENTF_MOVE, screen), Mouse(MOUSEEVENTF_RIGHTDOWN, screen), Mouse(MOUSEEVENTF_RIGHTUP, screen)});
+}
+
+// The shown popup menu of this thread (class #32768) and its items' texts.
+std::vector<std::wstring> ShownMenuItems() {
+  std::vector<std::wstring> items;
+  const HWND window = FindWindowW(L"#32768", nullptr);
+  if (!window || !IsWindowVisible(window)) return items;
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    items.emplace_back(text);
+  }
+  return items;
+}
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+class Win32InspectorHooks : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "win32_inspector_hooks_test";
+    static char* argv[] = {name, nullptr};
+    ws::Start(argc, argv);
+    ws::PresentApplication("Hooks");
+  }
+  static void TearDownTestSuite() { ws::Stop(); }
+
+  void SetUp() override {
+    main_ = ws::CreateFormWindow({});
+    ws::PlaceWindow(*main_, 40, 40, 300, 200);
+    ws::WindowEvents events;
+    events.Closed = ws::Guarded([this] { ++closed_; });
+    owned_ = ws::CreateFormWindow(std::move(events), main_.get());
+    ws::PlaceWindow(*owned_, 120, 80, 400, 300);
+  }
+
+  ws::NativeWindowPtr main_, owned_;
+  int closed_ = 0;
+};
+
+}  // namespace
+
+TEST_F(Win32InspectorHooks, OwnedWindowStaysAboveItsOwnerAndEscapeHidesIt) {
+  const HWND owner = main_->hwnd, owned = owned_->hwnd;
+  ws::NativeControlPtr text = ws::CreateControl(*owned_, ws::ControlKind::Text, "Shown", {});
+  ws::SetBounds(*text, {8, 8, 200, 40});
+  ws::SetTabOrder(*owned_, {text.get()});
+  EXPECT_EQ(GetWindow(owned, GW_OWNER), owner) << "owned by its form: above it, no taskbar button";
+  EXPECT_FALSE(GetWindowLongW(owned, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_FALSE(ws::IsWindowShown(*owned_));
+
+  ws::ShowWindow(*main_);
+  ws::ShowWindow(*owned_);
+  EXPECT_TRUE(ws::IsWindowShown(*owned_));
+  EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == owned && GetFocus() == text->hwnd; }));
+
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(RunUntil([&] { return closed_ == 1 && GetActiveWindow() == owner; }));
+  EXPECT_FALSE(ws::IsWindowShown(*owned_));
+  EXPECT_TRUE(IsWindow(owned)) << "hidden, not destroyed: shown again later";
+  EXPECT_EQ(closed_, 1);
+
+  ws::ShowWindow(*owned_);
+  EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == owned; })) << "shown again and active";
+  text.reset();
+  main_.reset();
+  EXPECT_FALSE(IsWindow(owned)) << "destroyed with its owner";
+}
+
+TEST_F(Win32InspectorHooks, ReadOnlyTextKeepsLinesAndIsATabStop) {
+  ws::NativeControlPtr text = ws::CreateControl(*owned_, ws::ControlKind::Text, "ExactValue", {});
+  ws::SetText(*text, "first line\nsecond line");
+  EXPECT_EQ(WindowText(text->hwnd), L"first line\r\nsecond line");
+  EXPECT_EQ(ws::GetText(*text), "first line\nsecond line");
+  const LONG style = GetWindowLongW(text->hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & ES_READONLY);
+  EXPECT_TRUE(style & ES_MULTILINE);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  EXPECT_TRUE(style & WS_TABSTOP);
+  EXPECT_FALSE(style & ES_AUTOHSCROLL) << "wrapped";
+}
+
+TEST_F(Win32InspectorHooks, TableSelectsOnlyForTheUser) {
+  int selected = 0;
+  ws::ControlEvents events;
+  events.Selected = ws::Guarded([&] { ++selected; });
+  ws::NativeControlPtr table = ws::CreateControl(*owned_, ws::ControlKind::Table, "Steps", std::move(events));
+  ws::SetBounds(*table, {8, 8, 380, 200});
+  ws::SetTabOrder(*owned_, {table.get()});
+  ws::SetTable(*table, {"n", "Term", "Sum"}, {{"1", "1", "1"}, {"2", "-9.5", "-8.5"}, {"3", "45.125", "36.625"}});
+  const HWND list = table->hwnd;
+  ASSERT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 3);
+  wchar_t cell[64] = {};
+  LVITEMW item{};
+  item.iSubItem = 2;
+  item.pszText = cell;
+  item.cchTextMax = 64;
+  SendMessageW(list, LVM_GETITEMTEXTW, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(std::wstring(cell), L"-8.5");
+  wchar_t title[64] = {};
+  LVCOLUMNW column{};
+  column.mask = LVCF_TEXT;
+  column.pszText = title;
+  column.cchTextMax = 64;
+  SendMessageW(list, LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&column));
+  EXPECT_EQ(std::wstring(title), L"Term");
+  EXPECT_TRUE(SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT);
+  EXPECT_EQ(ws::SelectedRow(*table), -1);
+
+  ws::SelectRow(*table, 1);
+  ws::ShowWindow(*main_);
+  ws::ShowWindow(*owned_);
+  EXPECT_TRUE(RunUntil([&] { return GetFocus() == list; }));
+  EXPECT_EQ(ws::SelectedRow(*table), 1);
+  EXPECT_EQ(selected, 0) << "the layer's own selection is no event";
+
+  Press(VK_DOWN);
+  EXPECT_TRUE(RunUntil([&] { return selected == 1; }));
+  EXPECT_EQ(ws::SelectedRow(*table), 2);
+  RunUntil([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(selected, 1) << "one event for one move";
+
+  ws::SelectRow(*table, -1);
+  EXPECT_EQ(ws::SelectedRow(*table), -1);
+  ws::SetTable(*table, {"n"}, {{"1"}});
+  EXPECT_EQ(ws::SelectedRow(*table), -1);
+  EXPECT_EQ(selected, 1);
+}
+
+TEST_F(Win32InspectorHooks, PicturePaintsTheDrawingAndNamesIt) {
+  ws::NativeControlPtr picture = ws::CreateControl(*owned_, ws::ControlKind::Picture, "Plot", {});
+  ws::SetBounds(*picture, {10, 10, 200, 100});
+  ws::Drawing drawing;
+  drawing.fills.push_back({{0, 0, 200, 100}, 0xFFFFFF});
+  drawing.fills.push_back({{20, 20, 40, 30}, 0xFF0000});
+  drawing.lines.push_back({{{0, 80}, {200, 80}}, 0x0000FF, 2, false});
+  drawing.dots.push_back({{150, 40}, 4, 0x00FF00});
+  drawing.texts.push_back({{100, 2}, "Sum", 0x000000, ws::TextAlign::Centre});
+  drawing.description = "The partial sums against n";
+  ws::SetDrawing(*picture, drawing);
+  EXPECT_EQ(WindowText(picture->hwnd), L"The partial sums against n");
+  EXPECT_TRUE(GetWindowLongW(picture->hwnd, GWL_STYLE) & WS_TABSTOP);
+  ws::ShowWindow(*main_);
+  ws::ShowWindow(*owned_);
+  UpdateWindow(picture->hwnd);
+  RunUntil([] { return false; }, std::chrono::milliseconds(200));
+
+  HDC dc = GetDC(picture->hwnd);
+  EXPECT_EQ(GetPixel(dc, 30, 30), RGB(255, 0, 0));   // inside the red fill (96 DPI)
+  EXPECT_EQ(GetPixel(dc, 5, 50), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 100, 80), RGB(0, 0, 255));  // on the line
+  EXPECT_EQ(GetPixel(dc, 150, 40), RGB(0, 255, 0));  // the dot's centre
+  ReleaseDC(picture->hwnd, dc);
+  EXPECT_EQ(ws::LineHeight(*picture), 13) << "MS Sans Serif 8 pt";
+}
+
+TEST_F(Win32InspectorHooks, CommandsByMenuAndCtrlKeyOnAMemo) {
+  int inspected = 0;
+  ws::NativeControlPtr memo = ws::CreateControl(*main_, ws::ControlKind::Memo, "Memo1", {});
+  ws::SetBounds(*memo, {8, 8, 90, 180});
+  ws::SetTabOrder(*main_, {memo.get()});
+  // The second line wraps into several rows; the caret line counts lines, not rows.
+  ws::SetText(*memo, "1\n0.5 and a long tail that wraps into rows\n0.25\n0.125");
+  ws::SetCommands(*memo, {{"Inspect", 'I', ws::Guarded([&] { ++inspected; })}});
+  ws::ShowWindow(*main_);
+  ASSERT_TRUE(RunUntil([&] { return GetFocus() == memo->hwnd; }));
+  const HWND edit = memo->hwnd;
+  const WPARAM third = std::wstring(L"1\r\n0.5 and a long tail that wraps into rows\r\n").size();
+  SendMessageW(edit, EM_SETSEL, third + 2, third + 2);
+  EXPECT_EQ(ws::CaretLine(*memo), 2);
+  EXPECT_GT(SendMessageW(edit, EM_GETLINECOUNT, 0, 0), 4) << "the memo wraps";
+
+  Send({Key(VK_CONTROL), Key('I'), Key('I', true), Key(VK_CONTROL, true)});
+  EXPECT_TRUE(RunUntil([&] { return inspected == 1; }));
+  EXPECT_EQ(WindowText(edit).find(L'\t'), std::wstring::npos) << "Ctrl+I typed no tab";
+
+  // Shift+F10 opens the command menu, exactly the commands; Enter gives the first. The
+  // menu runs a loop of its own: it is read and answered from within, as it comes up.
+  std::vector<std::wstring> seen;
+  Press(VK_F10, VK_SHIFT);
+  EXPECT_TRUE(RunUntil([&] {
+    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_RETURN);
+    return inspected == 2;
+  }));
+  EXPECT_EQ(seen, std::vector<std::wstring>{L"Inspect\tCtrl+I"});
+
+  // A right click on the last line puts the caret there before the menu opens.
+  const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(GetWindowTextLengthW(edit) - 2), 0);
+  POINT last{static_cast<short>(LOWORD(at)) + 1, static_cast<short>(HIWORD(at)) + 4};
+  ClientToScreen(edit, &last);
+  seen.clear();
+  int caretLine = -1;
+  RightClick(last);
+  EXPECT_TRUE(RunUntil([&] {
+    if (seen.empty() && !(seen = ShownMenuItems()).empty()) {
+      caretLine = ws::CaretLine(*memo);
+      Press(VK_ESCAPE);
+    }
+    return !seen.empty() && ShownMenuItems().empty();
+  }));
+  EXPECT_EQ(caretLine, 3);
+  EXPECT_EQ(seen, std::vector<std::wstring>{L"Inspect\tCtrl+I"}) << "not the edit's own menu";
+  EXPECT_EQ(inspected, 2);
+
+  ws::SetCommands(*memo, {});
+  Send({Key(VK_CONTROL), Key('I'), Key('I', true), Key(VK_CONTROL, true)});
+  RunUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(inspected, 2) << "no commands: Ctrl+I is the edit's again";
+}
