@@ -65,6 +65,13 @@ TEST_F(Quindle2InspectorWindow, InputsAsReadAndTypedOverResults) {
   ExpectShownAsModelled(e, NumberFormat::kExtended);  // exp(x) is kept as computed
 }
 
+TEST_F(Quindle2InspectorWindow, AnExtendedSubnormalInFull) {
+  headless::Type(*Form1->EditX, "3.6e-4951");  // the smallest subnormal, 2^-16445
+  headless::PressCtrl(*Form1->EditX, 'I');
+  ExpectShownAsModelled(ReadNumber("3.6e-4951", U'.'), NumberFormat::kExtended);
+  EXPECT_GT(Field("ExactValue").size(), 11000u);  // 5^16445: 11,495 significant digits
+}
+
 TEST_F(Quindle2InspectorWindow, AFailedRunHasNothingToShow) {
   headless::Type(*Form1->EditX, "abc");
   headless::Click(*Form1->Button1);  // the error report; the results stay as they were
