@@ -1,5 +1,7 @@
 #include "program_driver.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -64,6 +66,20 @@ INPUT Key(WORD key, bool up) {
   input.ki.wVk = key;
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
   return input;
+}
+
+// Moves the mouse to `screen` and presses and releases a button there.
+void MouseClick(POINT screen, DWORD down, DWORD up) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = static_cast<LONG>((screen.x * 65536 + width / 2) / width);
+  move.mi.dy = static_cast<LONG>((screen.y * 65536 + height / 2) / height);
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  INPUT pressed = move, released = move;
+  pressed.mi.dwFlags = down | MOUSEEVENTF_ABSOLUTE;
+  released.mi.dwFlags = up | MOUSEEVENTF_ABSOLUTE;
+  Send({move, pressed, released});
 }
 
 // Wine maps the Unix root to drive Z:.
@@ -163,6 +179,72 @@ HWND Program::ApplicationWindow() const {
                                            GetWindowTextLengthW(hwnd) > 0; });
 }
 
+HWND Program::OwnedForm() const {
+  struct Search {
+    HWND owner, found;
+  } search{form_, nullptr};
+  EnumThreadWindows(
+      process_.dwThreadId,
+      [](HWND hwnd, LPARAM lParam) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(lParam);
+        wchar_t name[64] = {};
+        GetClassNameW(hwnd, name, 64);
+        if (GetWindow(hwnd, GW_OWNER) != s.owner || !IsWindowVisible(hwnd) || lstrcmpW(name, kFormClass) != 0)
+          return TRUE;
+        s.found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND Program::ControlOf(HWND form, const std::string& name) const {
+  std::map<std::string, HWND> controls;
+  EnumChildWindows(form, CollectControl, reinterpret_cast<LPARAM>(&controls));
+  const auto found = controls.find(name);
+  if (found == controls.end()) throw std::runtime_error("no control " + name + " on that window");
+  return found->second;
+}
+
+// LVM_GETITEMTEXTW writes into the caller's memory: here, a block in the program's own.
+std::vector<std::vector<std::string>> Program::TableRows(HWND table) const {
+  constexpr int kCapacity = 512;
+  struct Remote {
+    LVITEMW item;
+    wchar_t text[kCapacity];
+  };
+  std::vector<std::vector<std::string>> rows;
+  auto* remote = static_cast<Remote*>(
+      VirtualAllocEx(process_.hProcess, nullptr, sizeof(Remote), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  if (!remote) return rows;
+  const HWND header = reinterpret_cast<HWND>(SendMessageW(table, LVM_GETHEADER, 0, 0));
+  const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+  const int count = static_cast<int>(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0));
+  for (int r = 0; r < count; ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < columns; ++c) {
+      LVITEMW item{};
+      item.iSubItem = c;
+      item.pszText = remote->text;
+      item.cchTextMax = kCapacity;
+      WriteProcessMemory(process_.hProcess, &remote->item, &item, sizeof item, nullptr);
+      const auto length = SendMessageW(table, LVM_GETITEMTEXTW, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&remote->item));
+      std::wstring text(static_cast<std::size_t>(length), L'\0');
+      ReadProcessMemory(process_.hProcess, remote->text, text.data(), text.size() * sizeof(wchar_t), nullptr);
+      row.push_back(Utf8(text));
+    }
+    rows.push_back(std::move(row));
+  }
+  VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
+  return rows;
+}
+
+int Program::SelectedRow(HWND table) const {
+  return static_cast<int>(SendMessageW(table, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+HWND Program::PopupMenu() const { return TopLevelOf(process_.dwProcessId, L"#32768", IsVisible); }
+
 HWND Program::Control(const std::string& name) const {
   const auto found = controls_.find(name);
   if (found == controls_.end()) throw std::runtime_error("no control " + name);
@@ -212,17 +294,14 @@ void Program::Click(HWND control) {
   wchar_t className[32] = {};
   GetClassNameW(control, className, 32);
   const bool radio = lstrcmpiW(className, L"Button") == 0 && (GetWindowLongW(control, GWL_STYLE) & 0xF) == BS_AUTORADIOBUTTON;
-  const LONG x = radio ? r.left + 6 : (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT move{};
-  move.type = INPUT_MOUSE;
-  move.mi.dx = static_cast<LONG>((x * 65536 + width / 2) / width);
-  move.mi.dy = static_cast<LONG>((y * 65536 + height / 2) / height);
-  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  INPUT down = move, up = move;
-  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  up.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  Send({move, down, up});
+  MouseClick({radio ? r.left + 6 : (r.left + r.right) / 2, (r.top + r.bottom) / 2}, MOUSEEVENTF_LEFTDOWN,
+             MOUSEEVENTF_LEFTUP);
+  Settle();
+}
+
+void Program::RightClick(HWND control, POINT at) {
+  ClientToScreen(control, &at);
+  MouseClick(at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   Settle();
 }
 

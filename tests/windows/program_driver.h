@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace driver {
 
@@ -38,6 +39,18 @@ class Program {
   // The visible, unowned window that owns the form: the one with the taskbar button.
   HWND ApplicationWindow() const;
   HWND Control(const std::string& name) const;  // by the name the program gave it
+  // A second window of the program: the shown form that the program's form owns (the
+  // inspector), or null; and a control on it by its name.
+  HWND OwnedForm() const;
+  HWND ControlOf(HWND form, const std::string& name) const;
+  // A list view's cells, row by row, read across the process boundary.
+  std::vector<std::vector<std::string>> TableRows(HWND table) const;
+  int SelectedRow(HWND table) const;
+  // The shown popup menu (a context menu), or null. (Its items cannot be read from another
+  // process under Wine, whose menus live in their process.)
+  HWND PopupMenu() const;
+  // The mouse: a right click at a point of a control's client area.
+  void RightClick(HWND control, POINT at);
   std::string NameOf(HWND control) const;       // "" for none of the form's controls
 
   std::string Text(HWND window) const;  // WM_GETTEXT, lines joined with "\n"
