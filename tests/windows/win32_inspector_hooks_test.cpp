@@ -138,17 +138,22 @@ TEST_F(Win32InspectorHooks, OwnedWindowStaysAboveItsOwnerAndEscapeHidesIt) {
   EXPECT_FALSE(IsWindow(owned)) << "destroyed with its owner";
 }
 
-TEST_F(Win32InspectorHooks, ReadOnlyTextKeepsLinesAndIsATabStop) {
+TEST_F(Win32InspectorHooks, ReadOnlyTextKeepsLinesAndScrollsOnlyWhenLonger) {
   ws::NativeControlPtr text = ws::CreateControl(*owned_, ws::ControlKind::Text, "ExactValue", {});
+  ws::SetBounds(*text, {8, 8, 200, 60});
   ws::SetText(*text, "first line\nsecond line");
   EXPECT_EQ(WindowText(text->hwnd), L"first line\r\nsecond line");
   EXPECT_EQ(ws::GetText(*text), "first line\nsecond line");
-  const LONG style = GetWindowLongW(text->hwnd, GWL_STYLE);
-  EXPECT_TRUE(style & ES_READONLY);
-  EXPECT_TRUE(style & ES_MULTILINE);
-  EXPECT_TRUE(style & WS_VSCROLL);
-  EXPECT_TRUE(style & WS_TABSTOP);
-  EXPECT_FALSE(style & ES_AUTOHSCROLL) << "wrapped";
+  const auto style = [&] { return GetWindowLongW(text->hwnd, GWL_STYLE); };
+  EXPECT_TRUE(style() & ES_READONLY);
+  EXPECT_TRUE(style() & ES_MULTILINE);
+  EXPECT_TRUE(style() & WS_TABSTOP);
+  EXPECT_FALSE(style() & ES_AUTOHSCROLL) << "wrapped";
+  EXPECT_FALSE(style() & WS_VSCROLL) << "two lines fit: no scroll bar";
+  ws::SetText(*text, "a line that wraps at two hundred pixels, more than once, into three rows\n2\n3\n4");
+  EXPECT_TRUE(style() & WS_VSCROLL) << "longer than the control";
+  ws::SetBounds(*text, {8, 8, 380, 200});
+  EXPECT_FALSE(style() & WS_VSCROLL) << "fits again in a larger control";
 }
 
 TEST_F(Win32InspectorHooks, TableSelectsOnlyForTheUser) {

@@ -120,6 +120,22 @@ bool HasLines(const NativeControl& control) {
   return control.kind == ControlKind::Memo || control.kind == ControlKind::Text;
 }
 
+// A read-only text's scroll bar only while its text is longer than it shows: Windows'
+// edits keep a scroll bar they were made with, however short the text.
+void FitScrollBar(const NativeControl& text) {
+  ShowScrollBar(text.hwnd, SB_VERT, FALSE);  // the rows counted at the full width
+  RECT client{};
+  GetClientRect(text.hwnd, &client);
+  HDC dc = GetDC(text.hwnd);
+  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text.hwnd, WM_GETFONT, 0, 0)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(text.hwnd, dc);
+  const auto rows = SendMessageW(text.hwnd, EM_GETLINECOUNT, 0, 0);
+  if (metrics.tmHeight > 0 && rows * metrics.tmHeight > client.bottom) ShowScrollBar(text.hwnd, SB_VERT, TRUE);
+}
+
 // Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
 // order Tab follows.
 void PlaceAfter(HWND hwnd, HWND above) {
@@ -185,6 +201,7 @@ void SetBounds(NativeControl& control, Bounds bounds) {
   if (control.kind == ControlKind::Label) FitLabel(control);
   if (control.kind == ControlKind::RadioGroup) win32::PlaceItemsAgain(control);
   if (control.kind == ControlKind::Picture) InvalidateRect(control.hwnd, nullptr, FALSE);
+  if (control.kind == ControlKind::Text) FitScrollBar(control);
 }
 
 Bounds GetBounds(const NativeControl& control) { return control.design; }
@@ -193,6 +210,7 @@ void SetText(NativeControl& control, const std::string& text) {
   const std::wstring wide = win32::Wide(text);
   SetWindowTextW(control.hwnd, HasLines(control) ? win32::WithCrLf(wide).c_str() : wide.c_str());
   if (control.kind == ControlKind::Label) FitLabel(control);
+  if (control.kind == ControlKind::Text) FitScrollBar(control);
 }
 
 std::string GetText(const NativeControl& control) {

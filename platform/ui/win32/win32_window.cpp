@@ -143,7 +143,9 @@ NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner) {
   NativeWindowPtr window(new NativeWindow{});
   window->events = std::move(events);
   window->owner = owner ? owner->hwnd : nullptr;
-  window->hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT,
+  // An owned form (the inspector) has no group box: clipping its controls spares painting
+  // the form beneath each of them.
+  window->hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", owner ? kFormStyle | WS_CLIPCHILDREN : kFormStyle, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                  owner ? owner->hwnd : win32::ApplicationWindow(), nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
