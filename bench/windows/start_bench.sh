@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench/windows/start_bench.sh BUILD_DIR [runs]: Quindle2's start beside the minimal Win32
-# program's, under Wine on a screen of its own, at 96 and at 192 DPI, in a prefix of its own.
+# program's, under Wine on a screen of its own, at 96 and at 192 DPI, in a prefix of its own;
+# then the inspector's opening time in each program at 96 DPI.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${2:-15}
@@ -17,3 +18,5 @@ for dpi in 96 192; do
   echo -n "$dpi DPI: "
   wine "$build/bin/windows_start_bench.exe" "Z:$build/Quindle2.exe" "Z:$build/bin/windows_minimal_form.exe" "$runs" | tr -d '\r'
 done
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+wine "$build/bin/windows_inspector_bench.exe" "$runs" | tr -d '\r'

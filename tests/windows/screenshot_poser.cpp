@@ -1,6 +1,6 @@
 // Puts a program's window into the state the README shows and prints the screen
 // rectangle to take, for tools/windows_screenshots.sh:
-//   windows_screenshot_poser.exe zelvar|quindle2|quindle2-error|quindle1
+//   windows_screenshot_poser.exe zelvar|quindle2|quindle2-error|quindle1|inspector
 // prints "RECT <left> <top> <width> <height>", then keeps the window up for a few seconds.
 #include <cstdio>
 #include <string>
@@ -38,6 +38,17 @@ int main(int argc, char** argv) {
     driver::WaitFor([&] { return (box = window.MessageBox()) != nullptr; });
     if (!box) return 1;
     Print(Union(window.Form(), box));
+  } else if (pose == "inspector") {  // Sum after "Run Single" with x = -9.5
+    window.Click("Button1");
+    window.Click("EditSum");
+    window.Press('I', true);
+    HWND inspector = nullptr;
+    driver::WaitFor([&] { return (inspector = window.OwnedForm()) != nullptr; });
+    if (!inspector) return 1;
+    window.Settle();
+    RECT r{};
+    GetWindowRect(inspector, &r);
+    Print(r);
   } else {
     window.Click("Button1");
     RECT r{};
