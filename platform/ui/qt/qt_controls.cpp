@@ -54,6 +54,9 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
       text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       text->setTabChangesFocus(true);
       text->setFocusPolicy(Qt::StrongFocus);  // read-only, yet the keyboard reaches and copies it
+      // A margin of 2 rather than Qt's 4, so that one line fits a box laid out as an edit's
+      // height (21 to 22 pixels), as the memos' and edits' text does.
+      text->document()->setDocumentMargin(2);
       return text;
     }
     case ControlKind::Table: return new TextTable(parent, control.events.Selected);
