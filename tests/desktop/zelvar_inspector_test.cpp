@@ -1,6 +1,7 @@
 // Zelvar's inspector through the real windows: the listing's last line in each precision
-// against the models, opened on the line under a right click or at the caret, and the line
-// before it chosen in the steps table with the keyboard.
+// against the models, opened on the line under a right click or at the caret (where the run
+// left it, or put on the line), and the line before it chosen in the steps table with the
+// keyboard.
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -61,7 +62,9 @@ class ZelvarInspectorTest : public QObject {
     QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     QCOMPARE(Form1->Memo1->Lines()->Count(), lines);
 
-    const QPoint onLastLine = PointOnLine(lines - 1);
+    // Ctrl+I right after the run finds the caret where the listing left it, after the last
+    // line's break; the other ways put it on the last line first.
+    const QPoint onLastLine = how == OpenedBy::CtrlI ? QPoint() : PointOnLine(lines - 1);
     if (how == OpenedBy::RightClick)  // on the line above, in view: the click must move it
       Memo()->setTextCursor(QTextCursor(Memo()->document()->findBlockByNumber(lines - 2)));
     QVERIFY(OpenInspector(*Form1, *Form1->Memo1, how, onLastLine));

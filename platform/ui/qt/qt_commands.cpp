@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include "qt_native.h"
 
@@ -80,11 +81,11 @@ class CommandMenu : public QObject {
     memo->setTextCursor(memo->cursorForPosition(inViewport));
   }
 
-  // At the caret in a text, else at the control's top-left corner.
+  // Below the caret in a memo, else below the control, so that the menu hides neither.
   QPoint KeyboardMenuPosition() const {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control_))
       return memo->viewport()->mapToGlobal(memo->cursorRect().bottomLeft());
-    return control_->mapToGlobal(QPoint(0, 0));
+    return control_->mapToGlobal(QPoint(0, control_->height()));
   }
 
   // Opened from the keyboard, the first item is highlighted so that Enter gives it.
@@ -115,8 +116,13 @@ void SetCommands(NativeControl& control, std::vector<Command> commands) {
   if (!commands.empty()) new CommandMenu(control.widget, std::move(commands));
 }
 
+// A caret after the text's final line break (where a run's listing leaves it) is at the
+// end of the last line: that break starts no line of its own.
 int CaretLine(const NativeControl& memo) {
-  return static_cast<const QPlainTextEdit*>(memo.widget.data())->textCursor().blockNumber();
+  const QTextCursor caret = static_cast<const QPlainTextEdit*>(memo.widget.data())->textCursor();
+  const QTextBlock block = caret.block();
+  const bool afterFinalBreak = block.blockNumber() > 0 && !block.next().isValid() && block.length() == 1;
+  return block.blockNumber() - (afterFinalBreak ? 1 : 0);
 }
 
 }  // namespace window_system

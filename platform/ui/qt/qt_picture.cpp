@@ -36,10 +36,7 @@ void PaintLine(QPainter& painter, const Drawing::Line& line) {
 
 }  // namespace
 
-DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void DrawingView::SetDrawing(const window_system::Drawing& drawing) {
   drawing_ = drawing;

@@ -300,6 +300,8 @@ class WindowHooksTest : public QObject {
     ws::SetCommands(*memo_, {{"Inspect", 'I', ws::Guarded([&] { lineAtMenu = ws::CaretLine(*memo_); })}});
     memo->moveCursor(QTextCursor::Start);
     QCOMPARE(ws::CaretLine(*memo_), 0);
+    memo->moveCursor(QTextCursor::End);  // after the final line break: still the last line
+    QCOMPARE(ws::CaretLine(*memo_), 3);
     QTextCursor third(memo->document()->findBlockByNumber(2));
     const QPoint atThird = memo->cursorRect(third).center() + QPoint(2, 0);
     QTest::mouseClick(Owner()->windowHandle(), Qt::RightButton, {}, memo->viewport()->mapTo(Owner(), atThird));
