@@ -3,10 +3,23 @@
 // Ctrl+I, by its context menu from the keyboard or a right click, read field by field,
 // stepped through with the keyboard, and closed with Escape.
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include "inspection_model.h"
+#include "ui/application.h"
 #include "ui/form.h"
+#include "ui/qt/qt_access.h"
+
+// Creates the program's window with its inspector attached, as its main block does, shows
+// it and waits until it is active.
+template <class Form>
+bool CreateWithInspector(Form*& form) {
+  Application->CreateForm(form);
+  AttachInspector(*form);
+  form->Show();
+  return QTest::qWaitForWindowActive(WindowOf(*form));
+}
 
 // How the user asks for the inspector on the focused control.
 enum class OpenedBy { CtrlI, ShiftF10, MenuKey, RightClick };

@@ -22,10 +22,7 @@ class Quindle1InspectorTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
-    AttachInspector(*Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateWithInspector(Form1));
     QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     QCOMPARE(Form1->Edit2->Text(), kStalledSum);
   }

@@ -25,10 +25,7 @@ class Quindle2InspectorTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
-    AttachInspector(*Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateWithInspector(Form1));
     QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     QCOMPARE(Form1->EditSum->Text(), kSingleSum);
   }

@@ -34,10 +34,7 @@ class ZelvarInspectorTest : public QObject {
 
  private slots:
   void initTestCase() {
-    Application->CreateForm(Form1);
-    AttachInspector(*Form1);
-    Form1->Show();
-    QVERIFY(QTest::qWaitForWindowActive(WindowOf(*Form1)));
+    QVERIFY(CreateWithInspector(Form1));
   }
 
   // The last line is 2^-23, 2^-52 or 2^-63; the one before it is twice that.
