@@ -23,11 +23,6 @@ class CommandMenu : public QObject {
     control->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) area->viewport()->installEventFilter(this);
   }
-  ~CommandMenu() override {
-    control_->removeEventFilter(this);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(control_)) area->viewport()->removeEventFilter(this);
-    control_->setContextMenuPolicy(Qt::DefaultContextMenu);
-  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
@@ -111,8 +106,11 @@ class CommandMenu : public QObject {
 
 namespace window_system {
 
+// Deleting a filter takes it off the widgets it watched.
 void SetCommands(NativeControl& control, std::vector<Command> commands) {
-  for (QObject* child : control.widget->children()) delete dynamic_cast<CommandMenu*>(child);
+  const QObjectList children = control.widget->children();  // a copy: deleting changes the list
+  for (QObject* child : children) delete dynamic_cast<CommandMenu*>(child);
+  control.widget->setContextMenuPolicy(Qt::DefaultContextMenu);
   if (!commands.empty()) new CommandMenu(control.widget, std::move(commands));
 }
 

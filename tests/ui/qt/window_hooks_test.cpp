@@ -252,7 +252,8 @@ class WindowHooksTest : public QObject {
   void commandsOnAControl() {
     QFETCH(QString, control);
     NativeControl& native = control == "Edit1" ? *edit_ : *memo_;
-    Counter copied;
+    Counter copied, replaced;
+    ws::SetCommands(native, {{"Old", 'O', replaced.Callback()}});  // replaced, not added to
     ws::SetCommands(native, {{"Inspect", 'I', inspected_.Callback()}, {"Copy & go", 0, copied.Callback()}});
     ws::ShowWindow(*owner_);
     QVERIFY(QTest::qWaitForWindowActive(Owner()));
@@ -273,6 +274,8 @@ class WindowHooksTest : public QObject {
     QCOMPARE(inspected_.calls, before + 1);
     QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(inspected_.calls, before + 1);
+    QTest::keyClick(widget, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(replaced.calls, 0);
 
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
                                          std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
