@@ -13,7 +13,8 @@ const TFormDescription<TInspectorForm> TInspectorForm::Description = {
     .Left = 0, .Top = 0, .Width = 788, .Height = 667,
     .Controls = {
         // Name              Field                 Left Top  Width Height  Caption        OnClick  TabOrder
-        {"Notice",          &F::Notice,             8,   8,  460,  30,   "",            nullptr, 0},
+        {"NoticeLabel",     &F::NoticeLabel,        8,  10,   70,  13,   "Notice",      nullptr, NoTabStop, {.FocusControl = "Notice"}},
+        {"Notice",          &F::Notice,            84,   8,  384,  30,   "",            nullptr, 0},
         {"ShownLabel",      &F::ShownLabel,         8,  44,   70,  13,   "Shown",       nullptr, NoTabStop, {.FocusControl = "Shown"}},
         {"Shown",           &F::Shown,             84,  42,  384,  36,   "",            nullptr, 1},
         {"FormatLabel",     &F::FormatLabel,        8,  84,   70,  13,   "Format",      nullptr, NoTabStop, {.FocusControl = "Format"}},
