@@ -48,7 +48,6 @@ class DrawingView : public QWidget {
  public:
   explicit DrawingView(QWidget* parent);
   void SetDrawing(const window_system::Drawing& drawing);
-  const window_system::Drawing& Drawing() const { return drawing_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
