@@ -30,4 +30,14 @@ std::string PlaceStyle(window_system::Bounds bounds) {
 
 val Callback(const char* name) { return val::module_property(name); }
 
+void Listen(val target, const std::string& event, const char* callbackName) {
+  target.call<void>("addEventListener", event, Callback(callbackName));
+}
+
+val Named(const NativeControl& control) {
+  if (control.kind == window_system::ControlKind::Table)
+    return control.element.call<val>("querySelector", std::string("table"));
+  return control.element;
+}
+
 }  // namespace web
