@@ -1,8 +1,8 @@
 // A control's commands: its context menu (right click, the Menu key, Shift+F10) is a small
 // menu on the page listing them, worked with the arrow keys, Home, End, Enter and Escape
 // or the mouse; Ctrl with a command's key gives it at once. A control without commands
-// keeps the browser's own menu. A right click on a memo puts the caret where it clicked
-// first (CaretLine), as the browser does on its own for a click with the left button.
+// keeps the browser's own menu. A right click in a memo has put the caret where it
+// clicked before the menu opens: the browser does that itself in a textarea (CaretLine).
 #include <emscripten/bind.h>
 
 #include <cmath>
@@ -10,7 +10,6 @@
 #include "web_native.h"
 
 using emscripten::val;
-using window_system::ControlKind;
 
 namespace {
 
@@ -35,35 +34,6 @@ val Menu() {
 }
 
 val Items(val menu) { return menu.call<val>("querySelectorAll", std::string("[role=menuitem]")); }
-
-// The caret where the mouse is, from the browser's own hit test of the memo's text: a
-// textarea's text is not in the document, so a mirror of it in the same box and font is
-// hit instead.
-void PutCaretAt(NativeControl& memo, double x, double y) {
-  val element = memo.element;
-  val style = val::global("getComputedStyle")(element);
-  val mirror = web::CreateElement("div");
-  val box = element.call<val>("getBoundingClientRect");
-  std::string css = "position:fixed;visibility:hidden;overflow:hidden;white-space:pre-wrap;overflow-wrap:anywhere;";
-  css += "left:" + std::to_string(box["left"].as<double>()) + "px;top:" + std::to_string(box["top"].as<double>()) + "px;";
-  css += "width:" + std::to_string(box["width"].as<double>()) + "px;height:" + std::to_string(box["height"].as<double>()) + "px;";
-  for (const char* property : {"font", "padding", "border", "boxSizing", "lineHeight", "letterSpacing", "tabSize", "zoom"}) {
-    val value = style[property];
-    if (value.isString()) css += std::string(property) + ":" + value.as<std::string>() + ";";
-  }
-  mirror["style"].set("cssText", css);
-  mirror.set("textContent", element["value"]);
-  web::Document()["body"].call<void>("appendChild", mirror);
-  mirror.set("scrollTop", element["scrollTop"]);
-  mirror["style"].set("visibility", std::string("visible"));
-  mirror["style"].set("opacity", std::string("0"));
-  val position = web::Document().call<val>("caretPositionFromPoint", x, y);
-  if (!position.isNull() && mirror.call<bool>("contains", position["offsetNode"])) {
-    const int offset = position["offset"].as<int>();
-    element.call<void>("setSelectionRange", offset, offset);
-  }
-  mirror.call<void>("remove");
-}
 
 void Place(val menu, double x, double y) {
   const double width = menu["offsetWidth"].as<double>(), height = menu["offsetHeight"].as<double>();
@@ -118,9 +88,7 @@ void ContextMenu(val event) {
   if (!control || control->commands.empty()) return;
   event.call<void>("preventDefault");
   if (MenuOwner() == control->name) return;  // opened already by its key
-  const double x = event["clientX"].as<double>(), y = event["clientY"].as<double>();
-  if (control->kind == ControlKind::Memo && event["button"].as<int>() == 2) PutCaretAt(*control, x, y);
-  Open(*control, x, y);
+  Open(*control, event["clientX"].as<double>(), event["clientY"].as<double>());
 }
 
 char CommandKey(const val& event) {
