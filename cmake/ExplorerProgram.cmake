@@ -4,23 +4,38 @@
 # built from <Name>.cpp. explorers_present_program, from the backend's
 # cmake/<backend>_program.cmake, makes it a program of its platform (icon, launcher, page).
 # The libraries take the folder's name: epsilon/ makes epsilon_run and epsilon_window.
+# INSPECTOR names the unit that opens the inspector from the window (AttachInspector) and
+# INSPECTION the library of what it shows; the window library holds both. The window
+# library is also built over the headless window layer (<folder>_window_headless), for the
+# tests that drive it in every build.
 #   add_explorer_program(Zelvar RUN halving.cpp FORM fZelvar.cpp
+#                        INSPECTOR zelvar_inspector.cpp INSPECTION epsilon_inspection
 #                        GENERIC_NAME "Machine Epsilon Explorer" COMMENT "Halve from 1 ...")
 function(add_explorer_program program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FORM;GENERIC_NAME;COMMENT" "RUN")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FORM;INSPECTOR;INSPECTION;GENERIC_NAME;COMMENT" "RUN")
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
 
   add_library(${folder}_run STATIC ${arg_RUN})
   target_include_directories(${folder}_run PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   target_link_libraries(${folder}_run PUBLIC platform_numeric)
   set_target_properties(${folder}_run PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)  # no Qt in a run
-  if(EXPLORERS_UI_BACKEND STREQUAL "none")
-    return()
-  endif()
 
-  add_library(${folder}_window STATIC ${arg_FORM})
-  target_link_libraries(${folder}_window PUBLIC ${folder}_run platform_ui)
-  set_target_properties(${folder}_window PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  foreach(layer IN ITEMS headless window)
+    set(window ${folder}_window_headless)
+    set(ui platform_ui_headless)
+    set(inspector_window platform_inspector_window_headless)
+    if(layer STREQUAL "window")
+      if(EXPLORERS_UI_BACKEND STREQUAL "none")
+        return()
+      endif()
+      set(window ${folder}_window)
+      set(ui platform_ui)
+      set(inspector_window platform_inspector_window)
+    endif()
+    add_library(${window} STATIC ${arg_FORM} ${arg_INSPECTOR})
+    target_link_libraries(${window} PUBLIC ${folder}_run ${ui} ${inspector_window} ${arg_INSPECTION})
+    set_target_properties(${window} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endforeach()
 
   add_executable(${program} ${program}.cpp)
   target_link_libraries(${program} PRIVATE ${folder}_window)

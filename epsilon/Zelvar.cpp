@@ -1,7 +1,9 @@
 #include "fZelvar.h"
+#include "zelvar_inspector.h"
 
 int main(int argc, char* argv[]) {
   Application->Initialize(argc, argv);
   Application->CreateForm(Form1);
+  AttachInspector(*Form1);
   return Application->Run();
 }

@@ -45,7 +45,8 @@ int TApplication::Run() {
 
 void TApplication::Shutdown() {
   mainForm_ = nullptr;
-  forms_.clear();
+  while (!forms_.empty()) forms_.pop_back();
+  kept_.clear();
   if (started_) window_system::Stop();
   started_ = false;
 }

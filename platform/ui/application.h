@@ -26,13 +26,21 @@ class TApplication {
   // The first form created becomes the main form.
   template <class Form>
   void CreateForm(Form*& reference);
+  // Creates a form owned by `owner`: Form's constructor takes the owner.
+  template <class Form>
+  void CreateForm(Form*& reference, TForm& owner);
 
   // Shows the main form and runs the message loop until the main form is closed; then
   // destroys the forms and the window system. Returns the exit code, 0.
   int Run();
-  // Destroys every form and the window system; Run ends with it. For tests that drive
+  // Destroys every form, the last created first (an owned form before its owner), and
+  // the window system; Run ends with it. For tests that drive
   // the forms without running the loop.
   void Shutdown();
+
+  // Keeps `object`, which serves the forms from outside them (the inspector of a program's
+  // window), until the forms are gone.
+  void Keep(std::unique_ptr<TObject> object) { kept_.push_back(std::move(object)); }
 
   const std::string& Title() const { return title_; }
   TForm* MainForm() const { return mainForm_; }
@@ -44,11 +52,21 @@ class TApplication {
 
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<std::unique_ptr<TObject>> kept_;
   TForm* mainForm_ = nullptr;
   bool started_ = false;
 };
 
 extern TApplication* const Application;
+
+template <class Form>
+void TApplication::CreateForm(Form*& reference, TForm& owner) {
+  FloatingPointSettingGuard keepSetting;
+  auto form = std::make_unique<Form>(owner);
+  reference = form.get();
+  form->Load(Form::Description);
+  Adopt(std::move(form));
+}
 
 template <class Form>
 void TApplication::CreateForm(Form*& reference) {

@@ -1,13 +1,23 @@
 #pragma once
 // A control on a form: one native control of the window system, placed by the form's
 // description and owned by the form.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "control_properties.h"
 #include "object.h"
 #include "window_system.h"
 
 class TForm;
+
+// A command the user can give on a control: an item of its context menu, and Ctrl+Key
+// while it has the focus.
+struct TCommand {
+  std::string Caption;
+  char Key = 0;  // an upper-case letter; 0 for no shortcut
+  std::function<void()> Run;
+};
 
 class TControl : public TObject {
  public:
@@ -24,6 +34,11 @@ class TControl : public TObject {
   TAlign Align() const { return align_; }
   int TabOrder() const { return tabOrder_; }
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+  // Runs on every click before the handler: for what is kept apart from the form and must
+  // know that a handler is about to run (the inspector notes what a run reads).
+  void WatchClicks(std::function<void()> watcher) { clickWatchers_.push_back(std::move(watcher)); }
+  // The control's context menu lists these, and their shortcuts work while it has the focus.
+  void SetCommands(std::vector<TCommand> commands);
 
   // The window system's control, for the layer and for a backend's own tests.
   NativeControl& Native() const { return *native_; }
@@ -37,6 +52,8 @@ class TControl : public TObject {
            const TControlProperties& properties);
   // Runs when the user has changed the control's text (memos).
   void SetOnEdited(std::function<void()> edited) { onEdited_ = std::move(edited); }
+  // Runs when the user has selected a row (tables).
+  void SetOnSelected(std::function<void()> selected) { onSelected_ = std::move(selected); }
   // Runs after every SetBounds, for controls that lay out what lies inside them.
   virtual void BoundsChanged() {}
 
@@ -44,7 +61,11 @@ class TControl : public TObject {
   std::string name_;
   TAlign align_;
   int tabOrder_;
+  void Clicked();
+
   TNotifyEvent onClick_;
+  std::vector<std::function<void()>> clickWatchers_;
   std::function<void()> onEdited_;
+  std::function<void()> onSelected_;
   window_system::NativeControlPtr native_;
 };

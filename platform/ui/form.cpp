@@ -12,10 +12,11 @@ constexpr int kDesignFrameWidth = 8;
 constexpr int kDesignFrameHeight = 27;
 }  // namespace
 
-TForm::TForm() {
+TForm::TForm(TForm* owner) {
   window_ = window_system::CreateFormWindow(
       {.Resized = window_system::Guarded([this] { AlignControls(); }),
-       .Closed = window_system::Guarded([this] { if (onClosed_) onClosed_(); })});
+       .Closed = window_system::Guarded([this] { if (onClosed_) onClosed_(); })},
+      owner ? &owner->Native() : nullptr);
 }
 
 TForm::~TForm() = default;
@@ -29,6 +30,19 @@ void TForm::Show() {
   window_system::ShowWindow(*window_);
   KeepOnScreen();
 }
+namespace {
+constexpr int kGapBeside = 8;
+}  // namespace
+
+void TForm::ShowBeside(const TForm& other) {
+  if (!placedBeside_) {
+    const window_system::Bounds frame = window_system::WindowFrame(other.Native());
+    window_system::MoveWindow(*window_, frame.Left + frame.Width + kGapBeside, frame.Top);
+    placedBeside_ = true;
+  }
+  Show();
+}
+
 void TForm::Close() { window_system::CloseWindow(*window_); }
 
 void TForm::SetPlacement(const std::string& caption, int left, int top, int width, int height) {

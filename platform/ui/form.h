@@ -14,7 +14,9 @@
 
 class TForm : public TObject {
  public:
-  TForm();
+  // A form with an owner is not modal: it stays above its owner and closes with it, and
+  // Escape closes it.
+  explicit TForm(TForm* owner = nullptr);
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -23,7 +25,10 @@ class TForm : public TObject {
   int ClientWidth() const { return window_system::ClientWidth(*window_); }
   int ClientHeight() const { return window_system::ClientHeight(*window_); }
   void Show();
+  // Shows the form; the first time, beside `other` (to its right, kept on the screen).
+  void ShowBeside(const TForm& other);
   void Close();
+  bool Visible() const { return window_system::IsWindowShown(*window_); }
 
   // The window system's window, for the layer and for a backend's own tests.
   NativeWindow& Native() const { return *window_; }
@@ -44,6 +49,7 @@ class TForm : public TObject {
   void AlignControls();
   void ArrangeTabOrder();
 
+  bool placedBeside_ = false;
   std::function<void()> onClosed_;
   window_system::NativeWindowPtr window_;
   std::vector<std::unique_ptr<TControl>> controls_;  // destroyed before their window

@@ -7,4 +7,7 @@
 #include "form.h"
 #include "label.h"
 #include "memo.h"
+#include "picture.h"
 #include "radio_group.h"
+#include "table.h"
+#include "text_view.h"

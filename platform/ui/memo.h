@@ -13,6 +13,8 @@ class TMemo : public TControl {
   ~TMemo() override;
   TStrings* Lines() const { return lines_.get(); }
   std::string Text() const;
+  // The line (from 0) that holds the caret.
+  int CaretLine() const { return window_system::CaretLine(Native()); }
 
  private:
   std::unique_ptr<TStrings> lines_;

@@ -41,6 +41,16 @@ void CloseByUser(const TForm& form);
 // The user selects a radio group's item.
 void Select(const TControl& radioGroup, int index);
 
+// The control's context menu, as its items' captions; choosing the item of that caption.
+std::vector<std::string> ContextMenu(const TControl& control);
+void ChooseFromMenu(const TControl& control, const std::string& caption);
+// Ctrl with `key` while `control` has the focus.
+void PressCtrl(const TControl& control, char key);
+// The user puts a memo's caret on a line; selects a table's row; presses Escape in a window.
+void PutCaret(const TControl& memo, int line);
+void SelectRowByUser(const TControl& table, int row);
+void PressEscape(const TForm& form);
+
 // Work for the loop: RunLoop runs the tasks in order until Quit; it returns -1 when none
 // is left and nothing quit.
 void Post(std::function<void()> task);

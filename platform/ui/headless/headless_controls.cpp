@@ -22,8 +22,11 @@ void NativeControlDeleter::operator()(NativeControl* control) const { delete con
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
                                ControlEvents events) {
-  NativeControlPtr control(new NativeControl{kind, &window, name, std::move(events), {}, {}, {}, {}, -1,
-                                             nullptr, 0, 0});
+  NativeControlPtr control(new NativeControl{});
+  control->kind = kind;
+  control->window = &window;
+  control->name = name;
+  control->events = std::move(events);
   return control;
 }
 
@@ -58,5 +61,61 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
   window.tabOrder = order;
   window.focus = order.empty() ? nullptr : order.front();
 }
+
+}  // namespace window_system
+
+namespace headless {
+
+std::vector<std::string> ContextMenu(const TControl& control) {
+  std::vector<std::string> captions;
+  for (const auto& command : control.Native().commands) captions.push_back(command.caption);
+  return captions;
+}
+
+void ChooseFromMenu(const TControl& control, const std::string& caption) {
+  for (const auto& command : control.Native().commands)
+    if (command.caption == caption) return command.chosen();
+}
+
+void PressCtrl(const TControl& control, char key) {
+  control.Native().window->focus = &control.Native();
+  for (const auto& command : control.Native().commands)
+    if (command.key == key) return command.chosen();
+}
+
+void PutCaret(const TControl& memo, int line) { memo.Native().caretLine = line; }
+
+void SelectRowByUser(const TControl& table, int row) {
+  NativeControl& record = table.Native();
+  if (row < 0 || row >= static_cast<int>(record.rows.size())) return;
+  record.selectedRow = row;
+  record.events.Selected();
+}
+
+}  // namespace headless
+
+namespace window_system {
+
+void SetCommands(NativeControl& control, std::vector<Command> commands) { control.commands = std::move(commands); }
+int CaretLine(const NativeControl& memo) { return memo.caretLine; }
+
+void SetTable(NativeControl& table, const std::vector<std::string>& columns,
+              const std::vector<std::vector<std::string>>& rows) {
+  table.columns = columns;
+  table.rows = rows;
+  table.selectedRow = -1;
+}
+
+void SelectRow(NativeControl& table, int row) {
+  table.selectedRow = row >= 0 && row < static_cast<int>(table.rows.size()) ? row : -1;
+}
+int SelectedRow(const NativeControl& table) { return table.selectedRow; }
+
+void SetDrawing(NativeControl& picture, const Drawing& drawing) {
+  picture.drawing = drawing;
+  ++picture.drawings;
+}
+
+int LineHeight(const NativeControl&) { return headless::kLineHeight; }
 
 }  // namespace window_system

@@ -7,6 +7,8 @@
 #include "ui/window_system.h"
 
 struct NativeWindow {
+  NativeWindow* owner = nullptr;
+  std::vector<NativeWindow*> owned;  // hidden with this one
   std::string caption;
   window_system::Bounds frame;  // on the screen, with the frame around the client area
   int clientWidth = 0, clientHeight = 0;
@@ -17,7 +19,7 @@ struct NativeWindow {
 };
 
 struct NativeControl {
-  window_system::ControlKind kind;
+  window_system::ControlKind kind = window_system::ControlKind::Label;
   NativeWindow* window = nullptr;
   std::string name;
   window_system::ControlEvents events;
@@ -29,6 +31,13 @@ struct NativeControl {
   NativeControl* labelTarget = nullptr;        // labels
   int appends = 0;  // memos: the AppendText calls, each one write across the seam
   int reads = 0;    // memos: the GetText calls
+  std::vector<window_system::Command> commands;
+  int caretLine = 0;                          // memos
+  std::vector<std::string> columns;           // tables
+  std::vector<std::vector<std::string>> rows;  // tables
+  int selectedRow = -1;                       // tables
+  window_system::Drawing drawing;             // pictures
+  int drawings = 0;                           // pictures: the SetDrawing calls
 };
 
 namespace headless {
@@ -39,6 +48,7 @@ constexpr int kBorder = 4;
 constexpr int kCaptionBar = 19;
 // Every character is this wide, in every control.
 constexpr int kCharacterWidth = 6;
+constexpr int kLineHeight = 13;
 // A radio group's caption, and the gap below it.
 constexpr int kGroupCaptionHeight = 15;
 

@@ -8,15 +8,24 @@ window_system::Bounds workArea{0, 0, 1280, 1024};
 namespace headless {
 void SetWorkArea(window_system::Bounds area) { workArea = area; }
 void CloseByUser(const TForm& form) { window_system::CloseWindow(form.Native()); }
+void PressEscape(const TForm& form) {
+  if (form.Native().owner) window_system::CloseWindow(form.Native());
+}
 }  // namespace headless
 
 namespace window_system {
 
-void NativeWindowDeleter::operator()(NativeWindow* window) const { delete window; }
+void NativeWindowDeleter::operator()(NativeWindow* window) const {
+  if (window->owner) std::erase(window->owner->owned, window);
+  for (NativeWindow* owned : window->owned) owned->owner = nullptr;
+  delete window;
+}
 
-NativeWindowPtr CreateFormWindow(WindowEvents events) {
+NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner) {
   NativeWindowPtr window(new NativeWindow{});
   window->events = std::move(events);
+  window->owner = owner;
+  if (owner) owner->owned.push_back(window.get());
   return window;
 }
 
@@ -46,10 +55,14 @@ void ShowWindow(NativeWindow& window) {
   if (!window.focus && !window.tabOrder.empty()) window.focus = window.tabOrder.front();
 }
 
+// An owned window goes with its owner.
 void CloseWindow(NativeWindow& window) {
   if (!window.visible) return;
   window.visible = false;
+  for (NativeWindow* owned : window.owned) owned->visible = false;
   window.events.Closed();
 }
+
+bool IsWindowShown(const NativeWindow& window) { return window.visible; }
 
 }  // namespace window_system

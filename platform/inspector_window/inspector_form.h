@@ -1,0 +1,48 @@
+#pragma once
+// The inspector: a window owned by a program's window that shows one Inspection, its
+// fields as read-only texts, the run's steps as a table and its picture.
+#include <cstddef>
+#include <functional>
+
+#include "inspector/inspection.h"
+#include "ui/forms.h"
+
+class TInspectorForm : public TForm {
+ public:
+  explicit TInspectorForm(TForm& owner) : TForm(&owner) {}
+
+  TTextView* Notice;
+  TLabel* ShownLabel;
+  TTextView* Shown;
+  TLabel* FormatLabel;
+  TTextView* Format;
+  TLabel* ExactValueLabel;
+  TTextView* ExactValue;
+  TLabel* BitsLabel;
+  TTextView* Bits;
+  TLabel* HexLabel;
+  TTextView* Hex;
+  TLabel* BelowLabel;
+  TTextView* Below;
+  TLabel* AboveLabel;
+  TTextView* Above;
+  TLabel* SpacingLabel;
+  TTextView* Spacing;
+  TLabel* OriginLabel;
+  TTextView* Origin;
+  TPicture* Plot;
+  TLabel* StepsNoteLabel;
+  TTextView* StepsNote;
+  TLabel* StepsLabel;
+  TTable* Steps;
+
+  static const TFormDescription<TInspectorForm> Description;
+
+  // Shows `inspection`; a table that is the one already shown is kept, only its selection moves.
+  void ShowInspection(const Inspection& inspection);
+  // Runs when the user selects a row of Steps.
+  void SetOnStepSelected(std::function<void(std::size_t)> handler);
+
+ private:
+  StepsTable shownSteps_;
+};
