@@ -76,8 +76,6 @@ void RegisterWindow(NativeWindow& window);
 void UnregisterWindow(const NativeWindow& window);
 void HideOwnedWindow(NativeWindow& window);
 void HideOwnedBy(const NativeWindow& owner);
-// Lets the page fit its shown windows to the viewport again (page.html.in's fitWindows).
-void FitWindows();
 
 // The kinds of control beyond the desktop's first five, each in its own file.
 emscripten::val CreateTextElement();

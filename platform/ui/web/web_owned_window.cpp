@@ -87,9 +87,4 @@ void HideOwnedBy(const NativeWindow& owner) {
     if (window->owner == &owner) HideOwnedWindow(*window);
 }
 
-void FitWindows() {
-  val fit = val::global("fitWindows");
-  if (fit.typeOf().as<std::string>() == "function") fit();
-}
-
 }  // namespace web

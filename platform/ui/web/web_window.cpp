@@ -2,7 +2,7 @@
 // layout's size, in the form font and button-face colours (page.css). The program's window
 // comes first in the page; an owned window (the inspector) follows it, beside it where the
 // page is wide enough and below it where not, as a non-modal dialog with a close box whose
-// content scrolls within the viewport's height (web_owned_window.cpp).
+// content scrolls within the viewport (page.css; web_owned_window.cpp).
 #include "web_native.h"
 
 using emscripten::val;
@@ -78,7 +78,6 @@ void PlaceWindow(NativeWindow& window, int, int, int clientWidth, int clientHeig
   val style = window.client["style"];
   style.set("width", web::Px(clientWidth));
   style.set("height", web::Px(clientHeight));
-  if (window.owner && IsWindowShown(window)) web::FitWindows();
 }
 
 // The page lays the window out in its flow: it is always where the page put it.
@@ -99,7 +98,6 @@ void ShowWindow(NativeWindow& window) {
       window.opener = active;
   }
   window.frame.set("hidden", false);
-  web::FitWindows();
   web::RevealSelectedRows(window.frame);
   if (window.owner) {
     val where = val::object();
