@@ -2,24 +2,15 @@
 // a page that drives them with no program above (hooks/hooks_page.cpp): what the user
 // does reaches the page's record (window.hookEvents) exactly once, and what the hooks do
 // is what the page shows, to the eye, the keyboard and axe-core.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launchChromium } from './browser.mjs';
-import { serveSite } from './site_server.mjs';
+import { servedSiteAndBrowser } from './suite.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const SITE = process.env.EXPLORERS_HOOKS_SITE_DIR ?? new URL('../../build/web/tests/web/hooks_site', import.meta.url).pathname;
 
-const shared = {};
-before(async () => {
-  shared.site = await serveSite(SITE);
-  shared.browser = await launchChromium();
-});
-after(async () => {
-  await shared.browser?.close();
-  shared.site?.close();
-});
+const shared = servedSiteAndBrowser(SITE);
 
 async function open(t, viewport) {
   const page = await shared.browser.newPage();

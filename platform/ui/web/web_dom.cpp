@@ -21,6 +21,20 @@ val CreateElement(const std::string& tag, const std::string& className) {
   return element;
 }
 
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
 std::string PlaceStyle(window_system::Bounds bounds) {

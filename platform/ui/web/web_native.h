@@ -36,6 +36,8 @@ emscripten::val Document();
 emscripten::val PageMain();
 emscripten::val CreateElement(const std::string& tag, const std::string& className = {});
 std::string Px(int pixels);
+// `text` as markup's text or an attribute's value: a table or picture is written whole.
+std::string Escaped(const std::string& text);
 // An absolutely placed element's inline style for `bounds`.
 std::string PlaceStyle(window_system::Bounds bounds);
 

@@ -10,20 +10,6 @@ using window_system::Drawing;
 
 namespace {
 
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string Colour(window_system::Colour colour) {
   char text[8];
   std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour & 0xffffffu));
@@ -58,7 +44,7 @@ std::string Markup(const Drawing& drawing) {
            Number(dot.radius) + "\" fill=\"" + Colour(dot.colour) + "\"/>";
   for (const Drawing::Text& text : drawing.texts)
     svg += "<text x=\"" + Number(text.at.X) + "\" y=\"" + Number(text.at.Y) + "\" fill=\"" + Colour(text.colour) +
-           "\" text-anchor=\"" + Anchor(text.align) + "\">" + Escaped(text.text) + "</text>";
+           "\" text-anchor=\"" + Anchor(text.align) + "\">" + web::Escaped(text.text) + "</text>";
   return svg;
 }
 

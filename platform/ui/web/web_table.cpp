@@ -12,16 +12,6 @@ using emscripten::val;
 
 namespace {
 
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '&') escaped += "&amp;";
-    else if (c == '<') escaped += "&lt;";
-    else escaped += c;
-  }
-  return escaped;
-}
-
 val Body(const NativeControl& table) { return web::Named(table)["tBodies"][0]; }
 val Rows(const NativeControl& table) { return Body(table)["rows"]; }
 int RowCount(const NativeControl& table) { return Rows(table)["length"].as<int>(); }
@@ -148,12 +138,12 @@ void SetTable(NativeControl& table, const std::vector<std::string>& columns,
               const std::vector<std::vector<std::string>>& rows) {
   if (table.kind != ControlKind::Table) return;
   std::string head = "<tr>";
-  for (const std::string& column : columns) head += "<th scope=\"col\">" + Escaped(column) + "</th>";
+  for (const std::string& column : columns) head += "<th scope=\"col\">" + web::Escaped(column) + "</th>";
   head += "</tr>";
   std::string body;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     body += r == 0 ? "<tr tabindex=\"0\" aria-selected=\"false\">" : "<tr tabindex=\"-1\" aria-selected=\"false\">";
-    for (const std::string& cell : rows[r]) body += "<td>" + Escaped(cell) + "</td>";
+    for (const std::string& cell : rows[r]) body += "<td>" + web::Escaped(cell) + "</td>";
     body += "</tr>";
   }
   val named = web::Named(table);
