@@ -1,48 +1,35 @@
 #include "zelvar_inspector.h"
 
+#include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "fZelvar.h"
 #include "inspector_window/inspector_session.h"
+#include "inspector_window/last_run.h"
 #include "zelvar_inspection.h"
 
 namespace {
-
-// What a click on "Run" read, kept so that the run can be recorded when first inspected:
-// the window holds nothing between clicks, and a click costs no more than before.
-struct ZelvarInputs {
-  EpsilonMethod method;
-  char32_t separator;
-};
 
 class TZelvarInspector : public TObject {
  public:
   explicit TZelvarInspector(TForm1& form) : form_(form), session_(form) {
     form.Button1->WatchClicks([this] {
-      inputs_ = ZelvarInputs{form_.RadioGroup1->ItemIndex(), DecimalSeparator()};
-      run_.reset();
+      last_.Noted([method = form_.RadioGroup1->ItemIndex(), separator = DecimalSeparator()] {
+        return RecordZelvarRun(method, separator);
+      });
     });
     AddInspectCommand(*form.Memo1, [this] { InspectLine(); });
   }
 
  private:
-  const std::optional<ZelvarRun>& Run() {
-    if (!run_ && inputs_) run_ = RecordZelvarRun(inputs_->method, inputs_->separator);
-    return run_;
-  }
-
   void InspectLine() {
     const int line = std::max(0, form_.Memo1->CaretLine());
-    session_.Show(InspectZelvarLine(Run(), line, (*form_.Memo1->Lines())[line]), [this](std::size_t row) {
-      return run_ ? InspectZelvarStep(*run_, row) : NothingToShow("There is no run to show.");
-    });
+    session_.Show(InspectZelvarLine(last_.Get(), line, (*form_.Memo1->Lines())[line]), last_.Steps(InspectZelvarStep));
   }
 
   TForm1& form_;
   TInspectorSession session_;
-  std::optional<ZelvarInputs> inputs_;
-  std::optional<ZelvarRun> run_;
+  TLastRun<ZelvarRun> last_;
 };
 
 }  // namespace

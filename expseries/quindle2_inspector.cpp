@@ -1,22 +1,13 @@
 #include "quindle2_inspector.h"
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "fQuindle2.h"
 #include "inspector_window/inspector_session.h"
+#include "inspector_window/last_run.h"
 #include "quindle2_inspection.h"
 
 namespace {
-
-// What a click on a run button read, kept so that the run can be recorded when first
-// inspected: the window holds nothing between clicks, and a click costs no more than before.
-struct Quindle2Inputs {
-  NumberFormat precision;
-  std::string x, eps;
-  char32_t separator;
-};
 
 struct InspectedEdit {
   TEdit* TForm1::*edit;
@@ -32,35 +23,28 @@ constexpr InspectedEdit kInspected[] = {
 class TQuindle2Inspector : public TObject {
  public:
   explicit TQuindle2Inspector(TForm1& form) : form_(form), session_(form) {
-    form.Button1->WatchClicks([this] { Note(NumberFormat::kSingle); });
-    form.Button2->WatchClicks([this] { Note(NumberFormat::kDouble); });
+    form.Button1->WatchClicks([this] { Noted(NumberFormat::kSingle); });
+    form.Button2->WatchClicks([this] { Noted(NumberFormat::kDouble); });
     for (const InspectedEdit& inspected : kInspected) {
       TEdit& edit = *(form.*inspected.edit);
-      AddInspectCommand(edit, [this, &edit, control = inspected.control] { Inspect(edit, control); });
+      AddInspectCommand(edit, [this, &edit, control = inspected.control] {
+        session_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
+                      last_.Steps(InspectQuindle2Step));
+      });
     }
   }
 
  private:
-  void Note(NumberFormat precision) {
-    inputs_ = Quindle2Inputs{precision, form_.EditX->Text(), form_.EditEps->Text(), DecimalSeparator()};
-    run_.reset();
-  }
-
-  const std::optional<Quindle2Run>& Run() {
-    if (!run_ && inputs_) run_ = RecordQuindle2Run(inputs_->precision, inputs_->x, inputs_->eps, inputs_->separator);
-    return run_;
-  }
-
-  void Inspect(const TEdit& edit, Quindle2Control control) {
-    session_.Show(InspectQuindle2(Run(), control, edit.Text(), DecimalSeparator()), [this](std::size_t row) {
-      return run_ ? InspectQuindle2Step(*run_, row) : NothingToShow("There is no run to show.");
+  // The inputs as the click's handler reads them.
+  void Noted(NumberFormat precision) {
+    last_.Noted([precision, x = form_.EditX->Text(), eps = form_.EditEps->Text(), separator = DecimalSeparator()] {
+      return RecordQuindle2Run(precision, x, eps, separator);
     });
   }
 
   TForm1& form_;
   TInspectorSession session_;
-  std::optional<Quindle2Inputs> inputs_;
-  std::optional<Quindle2Run> run_;
+  TLastRun<Quindle2Run> last_;
 };
 
 }  // namespace

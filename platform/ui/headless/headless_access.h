@@ -41,6 +41,9 @@ void CloseByUser(const TForm& form);
 // The user selects a radio group's item.
 void Select(const TControl& radioGroup, int index);
 
+// The control of that name on a window (an owned window's, which no test holds a form of).
+NativeControl* ControlNamed(const NativeWindow& window, const std::string& name);
+
 // The control's context menu, as its items' captions; choosing the item of that caption.
 std::vector<std::string> ContextMenu(const TControl& control);
 void ChooseFromMenu(const TControl& control, const std::string& caption);
@@ -48,8 +51,8 @@ void ChooseFromMenu(const TControl& control, const std::string& caption);
 void PressCtrl(const TControl& control, char key);
 // The user puts a memo's caret on a line; selects a table's row; presses Escape in a window.
 void PutCaret(const TControl& memo, int line);
-void SelectRowByUser(const TControl& table, int row);
-void PressEscape(const TForm& form);
+void SelectRowByUser(NativeControl& table, int row);
+void PressEscape(NativeWindow& window);
 
 // Work for the loop: RunLoop runs the tasks in order until Quit; it returns -1 when none
 // is left and nothing quit.

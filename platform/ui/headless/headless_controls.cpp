@@ -18,7 +18,10 @@ void Type(const TControl& control, const std::string& text) {
 
 namespace window_system {
 
-void NativeControlDeleter::operator()(NativeControl* control) const { delete control; }
+void NativeControlDeleter::operator()(NativeControl* control) const {
+  std::erase(control->window->controls, control);
+  delete control;
+}
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
                                ControlEvents events) {
@@ -27,6 +30,7 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   control->window = &window;
   control->name = name;
   control->events = std::move(events);
+  window.controls.push_back(control.get());
   return control;
 }
 
@@ -83,10 +87,15 @@ void PressCtrl(const TControl& control, char key) {
     if (command.key == key) return command.chosen();
 }
 
+NativeControl* ControlNamed(const NativeWindow& window, const std::string& name) {
+  for (NativeControl* control : window.controls)
+    if (control->name == name) return control;
+  return nullptr;
+}
+
 void PutCaret(const TControl& memo, int line) { memo.Native().caretLine = line; }
 
-void SelectRowByUser(const TControl& table, int row) {
-  NativeControl& record = table.Native();
+void SelectRowByUser(NativeControl& record, int row) {
   if (row < 0 || row >= static_cast<int>(record.rows.size())) return;
   record.selectedRow = row;
   record.events.Selected();

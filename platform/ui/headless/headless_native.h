@@ -14,6 +14,7 @@ struct NativeWindow {
   int clientWidth = 0, clientHeight = 0;
   bool visible = false;
   window_system::WindowEvents events;
+  std::vector<NativeControl*> controls;  // in creation order
   std::vector<NativeControl*> tabOrder;
   NativeControl* focus = nullptr;
 };

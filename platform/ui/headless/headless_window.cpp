@@ -8,8 +8,8 @@ window_system::Bounds workArea{0, 0, 1280, 1024};
 namespace headless {
 void SetWorkArea(window_system::Bounds area) { workArea = area; }
 void CloseByUser(const TForm& form) { window_system::CloseWindow(form.Native()); }
-void PressEscape(const TForm& form) {
-  if (form.Native().owner) window_system::CloseWindow(form.Native());
+void PressEscape(NativeWindow& window) {
+  if (window.owner) window_system::CloseWindow(window);
 }
 }  // namespace headless
 

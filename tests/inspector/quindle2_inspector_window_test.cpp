@@ -1,0 +1,83 @@
+// Quindle2's inspector through its window: Sum after "Run Single" at x = -9.5 against the
+// models, the five results and two inputs behind one command each, a pass chosen in the
+// table, the notices, and a failed run.
+#include "exp_series.h"
+#include "expseries/fQuindle2.h"
+#include "expseries/quindle2_inspector.h"
+#include "inspector_window_fixture.h"
+#include "numeric/number_reading.h"
+
+namespace {
+
+class Quindle2InspectorWindow : public InspectorWindowTest {
+ protected:
+  void SetUp() override {
+    InspectorWindowTest::SetUp();
+    Application->CreateForm(Form1);
+    AttachInspector(*Form1);
+  }
+  std::vector<TEdit*> NumberEdits() const {
+    return {Form1->EditN, Form1->EditSum, Form1->EditE, Form1->EditSumI, Form1->EditEI, Form1->EditX, Form1->EditEps};
+  }
+};
+
+TEST_F(Quindle2InspectorWindow, SumAfterRunSingleAtMinusNinePointFive) {
+  for (TEdit* edit : NumberEdits()) EXPECT_EQ(headless::ContextMenu(*edit), std::vector<std::string>{"Inspect"});
+  headless::Click(*Form1->Button1);
+  const std::string shownSum = Form1->EditSum->Text();
+  headless::ChooseFromMenu(*Form1->EditSum, "Inspect");
+  const Extended sum =
+      SumExpSeries<Single>(Store<Single>(ReadNumber("-9.5", U'.')), Store<Single>(ReadNumber("1.0e-9", U'.'))).Sum();
+  ExpectShownAsModelled(sum, NumberFormat::kSingle);
+  EXPECT_EQ(Field("Shown"), shownSum + ": Sum, single, pass 41");
+  EXPECT_EQ(Steps().rows.size(), 41u);
+  EXPECT_EQ(Steps().selectedRow, 40);
+  EXPECT_EQ(Steps().rows[9][0], "\u00BB 10");  // the pass whose rounding costs most
+  EXPECT_NE(Field("StepsNote").find("pass 10 (marked)"), std::string::npos);
+  const NativeControl& plot = *headless::ControlNamed(*Inspector(), "Plot");
+  EXPECT_FALSE(plot.drawing.lines.empty());
+  EXPECT_NE(plot.drawing.description.find("Terms"), std::string::npos);
+
+  headless::SelectRowByUser(Steps(), 4);
+  EXPECT_EQ(Field("Shown"), "-411.710693359375: the sum after pass 5, single");
+  EXPECT_EQ(Form1->EditSum->Text(), shownSum);  // inspecting changed no text
+}
+
+TEST_F(Quindle2InspectorWindow, InputsAsReadAndTypedOverResults) {
+  headless::PressCtrl(*Form1->EditX, 'I');  // no run yet: as it would be read now
+  EXPECT_EQ(Field("Format"), "extended");
+  EXPECT_EQ(Field("Shown"), "-9.5: x, as read now");
+
+  headless::PressCtrl(*Form1->EditSum, 'I');  // a result before any run
+  EXPECT_NE(Field("Notice"), "");
+  EXPECT_EQ(Field("ExactValue"), "");
+
+  headless::Click(*Form1->Button2);
+  headless::Type(*Form1->EditX, "2");  // typed after the run: the run read -9.5
+  headless::PressCtrl(*Form1->EditX, 'I');
+  ExpectShownAsModelled(-9.5, NumberFormat::kDouble);
+  EXPECT_NE(Field("Notice"), "");
+
+  const Extended e = SumExpSeries<Double>(-9.5, 1.0e-9).E();
+  headless::Type(*Form1->EditE, "7");
+  headless::PressCtrl(*Form1->EditE, 'I');
+  EXPECT_NE(Field("Notice"), "");
+  ExpectShownAsModelled(e, NumberFormat::kExtended);  // exp(x) is kept as computed
+}
+
+TEST_F(Quindle2InspectorWindow, AnExtendedSubnormalInFull) {
+  headless::Type(*Form1->EditX, "3.6e-4951");  // the smallest subnormal, 2^-16445
+  headless::PressCtrl(*Form1->EditX, 'I');
+  ExpectShownAsModelled(ReadNumber("3.6e-4951", U'.'), NumberFormat::kExtended);
+  EXPECT_GT(Field("ExactValue").size(), 11000u);  // 5^16445: 11,495 significant digits
+}
+
+TEST_F(Quindle2InspectorWindow, AFailedRunHasNothingToShow) {
+  headless::Type(*Form1->EditX, "abc");
+  headless::Click(*Form1->Button1);  // the error report; the results stay as they were
+  headless::PressCtrl(*Form1->EditN, 'I');
+  EXPECT_NE(Field("Notice"), "");
+  EXPECT_EQ(Field("ExactValue"), "");
+}
+
+}  // namespace
