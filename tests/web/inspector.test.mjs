@@ -79,6 +79,7 @@ describe('the numbers against the exact models', () => {
     const page = await open(t, 'zelvar');
     await page.click('#Button1');
     const { x, y } = await page.$eval('#Memo1', (m) => {
+      m.scrollTop = 0;  // the listing follows its end: back to its start, as by the wheel
       const r = m.getBoundingClientRect();
       const line = parseFloat(getComputedStyle(m).lineHeight);
       return { x: r.left + 30, y: r.top + parseFloat(getComputedStyle(m).paddingTop) + 1 + 5.5 * line };
@@ -101,9 +102,9 @@ describe('the numbers against the exact models', () => {
     await page.focus('#Steps tbody tr[tabindex="0"]');
     await page.keyboard.press('ArrowUp');
     assert.equal(await selectedRow(page), row - 1);
-    const before = await fields(page);
-    assert.notEqual(before.ExactValue, expected.quindle2.Sum.ExactValue, 'another pass, another sum');
-    assert.match(await text(page, 'Shown'), new RegExp(`pass ${row - 1}\\b`));
+    const pass = await page.$eval('#Steps tbody tr[aria-selected="true"] td', (n) => n.textContent);
+    assert.notEqual((await fields(page)).ExactValue, expected.quindle2.Sum.ExactValue, 'another pass, another sum');
+    assert.match(await text(page, 'Shown'), new RegExp(`after pass ${pass}, single$`));
   });
 
   test('quindle1: N and Sum of the run', async (t) => {
