@@ -24,7 +24,7 @@ struct NativeWindow {
 struct NativeControl {
   window_system::ControlKind kind;
   std::string name;
-  emscripten::val element;  // the control; for a radio group its fieldset, a table's its scroller
+  emscripten::val element;  // the control; for a radio group its fieldset, for a table its scroller
   window_system::ControlEvents events;
   window_system::Bounds bounds;
   std::vector<window_system::Command> commands;  // its context menu and Ctrl+key
