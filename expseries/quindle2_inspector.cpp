@@ -1,6 +1,7 @@
 #include "quindle2_inspector.h"
 
 #include <memory>
+#include <string>
 
 #include "fQuindle2.h"
 #include "inspector_window/inspector_session.h"
@@ -28,6 +29,8 @@ class TQuindle2Inspector : public TObject {
     for (const InspectedEdit& inspected : kInspected) {
       TEdit& edit = *(form.*inspected.edit);
       AddInspectCommand(edit, [this, &edit, control = inspected.control] {
+        if (inputsTooLong_)
+          return session_.Show(NothingToShow(kTooLong), last_.Steps(InspectQuindle2Step));
         session_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
                       last_.Steps(InspectQuindle2Step));
       });
@@ -35,12 +38,21 @@ class TQuindle2Inspector : public TObject {
   }
 
  private:
-  // The inputs as the click's handler reads them.
+  // The inputs as the click's handler reads them. A pasted megabyte is not kept: the
+  // window's memory stays that of the texts it shows.
   void Noted(NumberFormat precision) {
-    last_.Noted([precision, x = form_.EditX->Text(), eps = form_.EditEps->Text(), separator = DecimalSeparator()] {
+    std::string x = form_.EditX->Text(), eps = form_.EditEps->Text();
+    inputsTooLong_ = x.size() > kLongestKept || eps.size() > kLongestKept;
+    if (inputsTooLong_) return last_.Noted(nullptr);
+    last_.Noted([precision, x = std::move(x), eps = std::move(eps), separator = DecimalSeparator()] {
       return RecordQuindle2Run(precision, x, eps, separator);
     });
   }
+
+  static constexpr std::size_t kLongestKept = 65536;  // bytes of x or eps
+  static constexpr const char* kTooLong =
+      "the last run read an x or eps longer than the inspector keeps (65,536 bytes).";
+  bool inputsTooLong_ = false;
 
   TForm1& form_;
   TInspectorSession session_;

@@ -11,6 +11,7 @@ class TInspectorForm : public TForm {
  public:
   explicit TInspectorForm(TForm& owner) : TForm(&owner) {}
 
+  TLabel* NoticeLabel;
   TTextView* Notice;
   TLabel* ShownLabel;
   TTextView* Shown;

@@ -19,6 +19,7 @@ constexpr Colour kMarker = 0x606060;
 constexpr Colour kEmphasis = 0xD35400;
 constexpr int kPad = 4;
 constexpr int kTick = 4;
+constexpr int kSample = 14;  // a legend entry's line
 
 Colour SeriesColour(std::size_t index) { return kSeriesColours[index % std::size(kSeriesColours)]; }
 
@@ -50,30 +51,38 @@ Drawing DrawPlot(const Plot& plot, int width, int height, const TextMetrics& met
   d.fills.push_back({{0, 0, width, height}, kBackground});
   const int lh = metrics.lineHeight;
 
-  // The title, the y axis's title with the legend on its line, the plot area, then the x
-  // axis's tick labels and title.
+  // The title; the legend, a sample of each series' line before its name, in as many rows
+  // as it needs; the y axis's title; the plot area; the x axis's tick labels and title.
   d.texts.push_back({{width / 2, kPad}, plot.title, kInk, TextAlign::Centre});
-  const int legendTop = kPad + lh + kPad;
-  d.texts.push_back({{kPad, legendTop}, plot.y.title, kInk, TextAlign::Start});
+  int rowTop = kPad + lh + kPad;
+  int entryLeft = kPad;
+  for (std::size_t i = 0; i < plot.series.size(); ++i) {
+    const std::string& name = plot.series[i].name;
+    const int entryWidth = kSample + kPad + metrics.width(name);
+    if (entryLeft > kPad && entryLeft + entryWidth > width - kPad) {
+      entryLeft = kPad;
+      rowTop += lh;
+    }
+    const int mid = rowTop + lh / 2;
+    d.lines.push_back({{{entryLeft, mid}, {entryLeft + kSample, mid}}, SeriesColour(i), 2});
+    d.texts.push_back({{entryLeft + kSample + kPad, rowTop}, name, SeriesColour(i), TextAlign::Start});
+    entryLeft += entryWidth + 3 * kPad;
+  }
+  if (!plot.series.empty()) rowTop += lh + kPad;
+  d.texts.push_back({{kPad, rowTop}, plot.y.title, kInk, TextAlign::Start});
   int yLabelWidth = 0;
   for (const PlotTick& t : plot.y.ticks) yLabelWidth = std::max(yLabelWidth, metrics.width(t.label));
   const int left = kPad + yLabelWidth + kTick + kPad;
   const int right = width - 2 * kPad;
-  const int top = legendTop + lh + kPad;
+  const int top = rowTop + lh + kPad;
   const int bottom = height - kPad - 2 * lh - kTick;
-  if (right - left < 20 || bottom - top < 20) return d;  // too small to say anything
+  if (right - left < 20 || bottom - top < 20) {  // too small to say anything
+    d.lines.clear();
+    d.texts.clear();
+    return d;
+  }
   const Scale x{plot.x.from, plot.x.to, left, right};
   const Scale y{plot.y.from, plot.y.to, bottom, top};
-
-  int legendRight = right;
-  for (std::size_t i = plot.series.size(); i-- > 0;) {
-    const std::string& name = plot.series[i].name;
-    const int textLeft = legendRight - metrics.width(name);
-    d.texts.push_back({{legendRight, legendTop}, name, SeriesColour(i), TextAlign::End});
-    const int mid = legendTop + lh / 2;
-    d.lines.push_back({{{textLeft - 18, mid}, {textLeft - 4, mid}}, SeriesColour(i), 2});
-    legendRight = textLeft - 26;
-  }
 
   for (std::size_t i = 0; i < plot.bands.size(); ++i) {
     const PlotBand& band = plot.bands[i];

@@ -31,7 +31,7 @@ TEST(PlotDrawing, StaysInsideBreaksAtGapsAndTurnsLabelsAtTheEdge) {
     }
   // The series' colour draws the legend's sample and the line in two pieces, {0, 2} and
   // {4, 10}: the gap breaks it.
-  const window_system::Colour colour = d.texts[2].colour;  // the legend's name: title, y title, then it
+  const window_system::Colour colour = d.texts[1].colour;  // the legend's name, after the title
   int pieces = 0;
   for (const auto& line : d.lines) pieces += line.colour == colour && line.points.size() >= 2;
   EXPECT_EQ(pieces, 3);

@@ -72,11 +72,18 @@ TEST_F(Quindle2InspectorWindow, AnExtendedSubnormalInFull) {
   EXPECT_GT(Field("ExactValue").size(), 11000u);  // 5^16445: 11,495 significant digits
 }
 
-TEST_F(Quindle2InspectorWindow, AFailedRunHasNothingToShow) {
+TEST_F(Quindle2InspectorWindow, AFailedRunOrAPastedMegabyteHasNothingToShow) {
   headless::Type(*Form1->EditX, "abc");
   headless::Click(*Form1->Button1);  // the error report; the results stay as they were
   headless::PressCtrl(*Form1->EditN, 'I');
   EXPECT_NE(Field("Notice"), "");
+  EXPECT_EQ(Field("ExactValue"), "");
+
+  headless::Type(*Form1->EditX, "1" + std::string(1 << 20, '0'));
+  headless::Click(*Form1->Button1);
+  headless::PressCtrl(*Form1->EditX, 'I');
+  EXPECT_EQ(Field("Notice"),
+            "Nothing to show: the last run read an x or eps longer than the inspector keeps (65,536 bytes).");
   EXPECT_EQ(Field("ExactValue"), "");
 }
 

@@ -1,6 +1,7 @@
 // The texts the pages must show, from the exact models (GMP), as JSON for the browser
 // tests: Zelvar's listings for each precision and separator, and Quindle2's N and Sum for
-// each case of the table below, in both precisions.
+// each case of the table below, in both precisions. With the argument "inspector": what
+// the inspector's number fields must say of the numbers inspector.test.mjs points at.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -8,7 +9,10 @@
 
 #include "exact_conversions.h"
 #include "exact_power_text.h"
+#include "exact_extended.h"
 #include "exp_series_model.h"
+#include "harmonic_model.h"
+#include "inspection_model.h"
 
 namespace {
 
@@ -48,9 +52,55 @@ std::string SeriesRun(const SeriesCase& c, const char* precision, const exact::F
          ", \"Sum\": " + Quoted(Text(model.sum)) + "}";
 }
 
+// Texts of the inspector hold line breaks.
+std::string Json(const std::string& text) {
+  std::string json = "\"";
+  for (char c : text) {
+    if (c == '\n') json += "\\n";
+    else if (c == '"' || c == '\\') json += std::string("\\") + c;
+    else json += c;
+  }
+  return json + "\"";
+}
+
+// An exact value the format holds, as ExactValue, Bits, Hex, Below and Above must read.
+std::string Fields(const mpq_class& value, NumberFormat format) {
+  const ExpectedFields f = ModelFields(ToExtended(exact::Round(value)), format);
+  return "{\"ExactValue\": " + Json(f.ExactValue) + ", \"Bits\": " + Json(f.Bits) + ", \"Hex\": " + Json(f.Hex) +
+         ", \"Below\": " + Json(f.Below) + ", \"Above\": " + Json(f.Above) + "}";
+}
+
+// Zelvar's line k (and halvings row k) is 2^-k; Quindle2's Sum after "Run Single" at the
+// default inputs; Quindle1's N and Sum when the sum stalls (the model walks 2^21 passes).
+std::string InspectorTexts() {
+  constexpr NumberFormat kFormats[] = {NumberFormat::kSingle, NumberFormat::kDouble, NumberFormat::kExtended};
+  std::string json = "{\n\"zelvar\": {";
+  for (std::size_t p = 0; p < std::size(kListings); ++p) {
+    json += std::string(p ? ",\n" : "\n") + Quoted(kListings[p].name) + ": [";
+    for (int k = 0; k <= kListings[p].lastHalving + 1; ++k) {
+      mpq_class power(1);
+      power /= mpz_class(1) << k;
+      json += (k ? ",\n  " : "\n  ") + Fields(power, kFormats[p]);
+    }
+    json += "]";
+  }
+  const SeriesCase& c = kSeriesCases[0];
+  const mpq_class x = *exact::RoundToFormat(exact::ToRational(*exact::ReadNumber(c.x, ".")), exact::kSingleFormat);
+  const mpq_class eps = *exact::RoundToFormat(exact::ToRational(*exact::ReadNumber(c.eps, ".")), exact::kSingleFormat);
+  const HarmonicModelOutcome harmonic = ModelHarmonicStall();
+  json += "},\n\"quindle2\": {\"Sum\": " + Fields(ModelExpSeries(x, eps, exact::kSingleFormat).sum, NumberFormat::kSingle) +
+          "},\n\"quindle1\": {\"N\": " + Fields(harmonic.n, NumberFormat::kSingle) +
+          ", \"Sum\": " + Fields(harmonic.sum, NumberFormat::kSingle) + "}\n}\n";
+  return json;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "inspector") {
+    std::fputs(InspectorTexts().c_str(), stdout);
+    return 0;
+  }
   std::string json = "{\n\"zelvar\": {";
   for (const char* separator : {".", ","}) {
     json += std::string(separator == std::string(".") ? "" : ",\n") + Quoted(separator) + ": {";

@@ -7,10 +7,10 @@ import { serveSite } from './site_server.mjs';
 export const SITE_DIR = process.env.EXPLORERS_SITE_DIR ?? new URL('../../build/site', import.meta.url).pathname;
 
 // Returns an object whose `site` and `browser` are there once the tests run.
-export function servedSiteAndBrowser() {
+export function servedSiteAndBrowser(dir = SITE_DIR) {
   const shared = {};
   before(async () => {
-    shared.site = await serveSite(SITE_DIR);
+    shared.site = await serveSite(dir);
     shared.browser = await launchChromium();
   });
   after(async () => {

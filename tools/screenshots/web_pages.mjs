@@ -12,7 +12,7 @@ const browser = await launchChromium();
 async function shoot(id, file, act) {
   const { page } = await openProgram(browser, site.url, id);
   await page.setViewport({ width: 640, height: 400 });
-  await page.addStyleTag({ content: 'footer { display: none; }' });  // the window alone
+  await page.addStyleTag({ content: 'footer, .hint { display: none; }' });  // the window alone
   await act(page);
   const frame = await page.$eval('section.form-window', (w) => {
     const r = w.getBoundingClientRect();
@@ -40,6 +40,37 @@ await shoot('quindle2', 'web-quindle2-error.png', async (page) => {
   await page.click('#Button1');
   const bottom = await page.$eval('footer', (f) => f.getBoundingClientRect().bottom);
   await page.screenshot({ path: join(outDir, 'web-quindle2-phone.png'), clip: { x: 0, y: 0, width: 390, height: Math.ceil(bottom) + 8 } });
+  await page.close();
+}
+// The inspector on Quindle2's Sum after "Run Single" at x = -9.5, beside the window on a
+// desktop, and below it on the phone, scrolled into view as opening it does.
+async function inspectSum(page) {
+  await page.click('#Button1');
+  await page.focus('#EditSum');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('i');
+  await page.keyboard.up('Control');
+  await page.waitForSelector('#Inspector:not([hidden])');
+}
+{
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1440, height: 860 });
+  await page.goto(`${site.url}quindle2.html`);
+  await page.waitForSelector('section.form-window:not([hidden])');
+  await page.addStyleTag({ content: 'footer { display: none; }' });
+  await inspectSum(page);
+  const bottom = await page.$eval('.hint', (h) => h.getBoundingClientRect().bottom);
+  const right = await page.$eval('#Inspector', (w) => w.getBoundingClientRect().right);
+  await page.screenshot({ path: join(outDir, 'web-inspector.png'), clip: { x: 0, y: 0, width: Math.ceil(right) + 24, height: Math.ceil(bottom) + 16 } });
+  await page.close();
+}
+{
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.goto(`${site.url}quindle2.html`);
+  await page.waitForSelector('section.form-window:not([hidden])');
+  await inspectSum(page);
+  await page.screenshot({ path: join(outDir, 'web-inspector-phone.png') });
   await page.close();
 }
 await browser.close();

@@ -1,11 +1,13 @@
 // Saves a picture of one program's window after a run, for the README: creates the real
-// form, works its controls as a user would, and grabs the window, or the message box a
-// step brought up. Each step after the picture's path names a control: alone it is
+// form, works its controls as a user would, and grabs the window, the message box a step
+// brought up, or the window a step opened over it (the inspector). Each step after the picture's path names a control: alone it is
 // clicked; "Name:Keys" gives it the focus and types the key sequence; "Name=Text" replaces
 // its text by typing.
 //   zelvar_screenshot docs/screenshots/zelvar.png Button1 Memo1:Ctrl+End
 //   quindle2_screenshot docs/screenshots/quindle2-error.png EditX=abc Button2
-// Built once per program; FORM_HEADER names the program's form unit.
+//   quindle2_screenshot docs/screenshots/quindle2-inspector.png Button1 EditSum:Ctrl+I
+// Built once per program; FORM_HEADER names the program's form unit, INSPECTOR_HEADER the
+// unit that opens its inspector.
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPixmap>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include FORM_HEADER
+#include INSPECTOR_HEADER
 #include "ui/qt/qt_access.h"
 
 namespace {
@@ -64,13 +67,18 @@ bool Work(const std::string& step) {
 
 bool ShowWorkAndGrab(const std::vector<std::string>& steps, const QString& picture) {
   Application->CreateForm(Form1);
+  AttachInspector(*Form1);
   Form1->Show();
   if (!QTest::qWaitForWindowExposed(WindowOf(*Form1))) return false;
   MessageBoxGrabber boxes;
   for (const std::string& step : steps)
     if (!Work(step)) return false;
   if (!boxes.picture.isNull()) return boxes.picture.save(picture);
-  return WindowOf(*Form1)->grab().save(picture);
+  QWidget* window = WindowOf(*Form1);
+  for (QWidget* owned : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (owned->isWindow() && owned->isVisible()) window = owned;
+  if (!QTest::qWaitForWindowExposed(window)) return false;
+  return window->grab().save(picture);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "qt_native.h"
+#include "qt_widgets.h"
 
 namespace {
 
@@ -44,8 +45,30 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
       control.radioButtons = new QButtonGroup(box);
       return box;
     }
+    case ControlKind::Text: {
+      auto* text = new QPlainTextEdit(parent);
+      text->setReadOnly(true);
+      text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      text->setTabChangesFocus(true);
+      text->setFocusPolicy(Qt::StrongFocus);  // read-only, yet the keyboard reaches and copies it
+      // A margin of 2 rather than Qt's 4, so that one line fits a box laid out as an edit's
+      // height (21 to 22 pixels), as the memos' and edits' text does.
+      text->document()->setDocumentMargin(2);
+      return text;
+    }
+    case ControlKind::Table: return new TextTable(parent, control.events.Selected);
+    case ControlKind::Picture: return new DrawingView(parent);
   }
   return nullptr;
+}
+
+// Texts, tables and pictures have no caption of their own nor, as a rule, a label beside
+// each: their name is what a screen reader announces.
+bool NamedByItself(ControlKind kind) {
+  return kind == ControlKind::Text || kind == ControlKind::Table || kind == ControlKind::Picture;
 }
 
 }  // namespace
@@ -62,6 +85,7 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   NativeControlPtr control(new NativeControl{kind, nullptr, std::move(events)});
   control->widget = NewWidget(kind, window.widget, *control);
   control->widget->setObjectName(QString::fromStdString(name));
+  if (NamedByItself(kind)) control->widget->setAccessibleName(QString::fromStdString(name));
   return control;
 }
 
@@ -81,8 +105,11 @@ void SetText(NativeControl& control, const std::string& text) {
     case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtext); break;
     case ControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(qtext); break;
     case ControlKind::Label: static_cast<QLabel*>(widget)->setText(qtext); break;
-    case ControlKind::Memo: static_cast<QPlainTextEdit*>(widget)->setPlainText(qtext); break;
+    case ControlKind::Memo:
+    case ControlKind::Text: static_cast<QPlainTextEdit*>(widget)->setPlainText(qtext); break;
     case ControlKind::RadioGroup: static_cast<QGroupBox*>(widget)->setTitle(qtext); break;
+    case ControlKind::Table:
+    case ControlKind::Picture: break;
   }
 }
 
@@ -93,8 +120,11 @@ std::string GetText(const NativeControl& control) {
     case ControlKind::Edit: return static_cast<const QLineEdit*>(widget)->text().toStdString();
     case ControlKind::Label: return static_cast<const QLabel*>(widget)->text().toStdString();
     case ControlKind::Memo:
+    case ControlKind::Text:
       return static_cast<const QPlainTextEdit*>(widget)->toPlainText().toStdString();
     case ControlKind::RadioGroup: return static_cast<const QGroupBox*>(widget)->title().toStdString();
+    case ControlKind::Table:
+    case ControlKind::Picture: break;
   }
   return {};
 }
@@ -102,6 +132,8 @@ std::string GetText(const NativeControl& control) {
 int TextWidth(const NativeControl& control, const std::string& text) {
   return control.widget->fontMetrics().horizontalAdvance(QString::fromStdString(text));
 }
+
+int LineHeight(const NativeControl& control) { return control.widget->fontMetrics().height(); }
 
 // As if typed at the end: the caret goes there and the view follows it.
 void AppendText(NativeControl& memo, const std::string& text) {

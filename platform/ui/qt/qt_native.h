@@ -9,14 +9,17 @@
 #include "ui/window_system.h"
 
 // The top-level widget of a form: it tells the layer when it is resized (to keep aligned
-// controls in place) and when it has been closed (to end the program).
+// controls in place) and when it has been closed (to end the program). An owned form's
+// window is a tool window over its owner's: hidden, not destroyed, when closed.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(window_system::WindowEvents events) : events_(std::move(events)) {}
+  FormWindow(window_system::WindowEvents events, QWidget* owner);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   window_system::WindowEvents events_;
@@ -28,8 +31,8 @@ struct NativeWindow {
 
 struct NativeControl {
   window_system::ControlKind kind;
-  // A QPushButton, QLineEdit, QLabel, QPlainTextEdit or QGroupBox; null once the window
-  // that owns it is gone.
+  // A QPushButton, QLineEdit, QLabel, QPlainTextEdit (memos and texts), QGroupBox,
+  // TextTable or DrawingView (qt_widgets.h); null once the window that owns it is gone.
   QPointer<QWidget> widget;
   window_system::ControlEvents events;
   QButtonGroup* radioButtons = nullptr;  // radio groups: the buttons, ids = item indexes

@@ -2,9 +2,31 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QKeyEvent>
 
 #include "qt_font.h"
 #include "qt_native.h"
+
+FormWindow::FormWindow(window_system::WindowEvents events, QWidget* owner)
+    : QWidget(owner, owner ? Qt::Tool : Qt::Window), events_(std::move(events)) {
+  // A tool window stays above its owner and has no taskbar button.
+  if (owner) owner->installEventFilter(this);
+}
+
+// Escape, which none of an owned window's controls takes, closes it as its close box does.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (parentWidget() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// Qt leaves a child window up when its parent is hidden; an owned window goes with it.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) hide();
+  return false;
+}
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -13,7 +35,11 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted()) events_.Closed();
+  if (!event->isAccepted()) return;
+  // The owner gets the keyboard back at once, not whenever the window manager gets round to it.
+  QWidget* owner = parentWidget();
+  if (owner && isActiveWindow()) owner->activateWindow();
+  events_.Closed();
 }
 
 namespace window_system {
@@ -23,8 +49,8 @@ void NativeWindowDeleter::operator()(NativeWindow* window) const {
   delete window;
 }
 
-NativeWindowPtr CreateFormWindow(WindowEvents events) {
-  auto* widget = new FormWindow(std::move(events));
+NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner) {
+  auto* widget = new FormWindow(std::move(events), owner ? owner->widget.data() : nullptr);
   widget->setFont(FormFont());
   widget->setBackgroundRole(QPalette::Window);  // clBtnFace: the face of windows and buttons
   widget->setAutoFillBackground(true);
@@ -62,10 +88,15 @@ int ClientWidth(const NativeWindow& window) { return window.widget->width(); }
 int ClientHeight(const NativeWindow& window) { return window.widget->height(); }
 
 void ShowWindow(NativeWindow& window) {
-  window.widget->show();
-  window.widget->activateWindow();
+  QWidget* widget = window.widget;
+  widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+  widget->show();
+  widget->raise();
+  widget->activateWindow();
 }
 
 void CloseWindow(NativeWindow& window) { window.widget->close(); }
+
+bool IsWindowShown(const NativeWindow& window) { return window.widget && window.widget->isVisible(); }
 
 }  // namespace window_system

@@ -1,5 +1,6 @@
 // Controls as real HTML controls, each with its control name as id: button, input,
-// textarea, fieldset (its radio inputs: web_radio_group.cpp), label.
+// textarea, fieldset (its radio inputs: web_radio_group.cpp), label; a read-only textarea
+// for a text, a table (web_table.cpp) and an SVG picture (web_picture.cpp).
 #include <cmath>
 
 #include "web_native.h"
@@ -30,10 +31,14 @@ val ElementFor(ControlKind kind) {
       val memo = web::CreateElement("textarea", "control memo");
       memo.set("spellcheck", false);
       memo.set("wrap", std::string("soft"));
-      // A memo without a label of its own is the window's content: named by its caption.
-      memo.call<void>("setAttribute", std::string("aria-labelledby"), std::string("FormCaption"));
       return memo;
     }
+    case ControlKind::Text:
+      return web::CreateTextElement();
+    case ControlKind::Table:
+      return web::CreateTableElement();
+    case ControlKind::Picture:
+      return web::CreatePictureElement();
     case ControlKind::RadioGroup: {
       val group = web::CreateElement("fieldset", "control radio-group");
       group.call<void>("appendChild", web::CreateElement("legend"));
@@ -58,8 +63,11 @@ void NativeControlDeleter::operator()(NativeControl* control) const {
 
 NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std::string& name,
                                ControlEvents events) {
-  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(events), {}});
-  control->element.set("id", name);
+  NativeControlPtr control(new NativeControl{kind, name, ElementFor(kind), std::move(events), {}, {}});
+  web::Named(*control).set("id", name);
+  // A memo or text without a label of its own is the window's content: named by its caption.
+  if (kind == ControlKind::Memo || kind == ControlKind::Text)
+    control->element.call<void>("setAttribute", std::string("aria-labelledby"), window.captionId);
   window.client.call<void>("appendChild", control->element);
   web::RegisterControl(*control);
   return control;
@@ -83,8 +91,15 @@ void SetText(NativeControl& control, const std::string& text) {
       web::DropPendingAppend(control);
       control.element.set("value", text);
       break;
+    case ControlKind::Text:  // a new text is read from its start
+      control.element.set("value", text);
+      control.element.set("scrollTop", 0);
+      break;
     case ControlKind::RadioGroup:
       control.element.call<val>("querySelector", std::string("legend")).set("textContent", text);
+      break;
+    case ControlKind::Table:
+    case ControlKind::Picture:
       break;
     case ControlKind::Button:
     case ControlKind::Label:
@@ -99,6 +114,11 @@ std::string GetText(const NativeControl& control) {
       return control.element["value"].as<std::string>();
     case ControlKind::Memo:
       return control.element["value"].as<std::string>() + web::PendingAppend(control);
+    case ControlKind::Text:
+      return control.element["value"].as<std::string>();
+    case ControlKind::Table:
+    case ControlKind::Picture:
+      return kNone;
     case ControlKind::RadioGroup:
       return control.element.call<val>("querySelector", std::string("legend"))["textContent"].as<std::string>();
     case ControlKind::Button:
@@ -120,13 +140,29 @@ int TextWidth(const NativeControl& control, const std::string& text) {
   return static_cast<int>(std::ceil(width));
 }
 
+// page.css gives each control its line height in pixels; the computed style has it even
+// while the window is hidden. A "normal" one is the font's size and a fifth.
+int LineHeight(const NativeControl& control) {
+  val style = val::global("getComputedStyle")(control.element);
+  const std::string lineHeight = style["lineHeight"].as<std::string>();
+  const double pixels = lineHeight == "normal" ? 1.2 * val::global("parseFloat")(style["fontSize"]).as<double>()
+                                               : val::global("parseFloat")(lineHeight).as<double>();
+  return static_cast<int>(std::ceil(pixels));
+}
+
 // Written at the end once the handler is done, with the view following the end: one
 // change of the text and one layout for a whole listing.
 void AppendText(NativeControl& memo, const std::string& text) { web::MemoAppended(memo, text); }
 
+// A table or picture is no labelable element: it names its label itself.
 void SetLabelTarget(NativeControl& label, NativeControl* target) {
   label.element.set("htmlFor", target ? target->name : kNone);
-  if (target) target->element.call<void>("removeAttribute", std::string("aria-labelledby"));
+  if (!target) return;
+  val named = web::Named(*target);
+  if (target->kind == ControlKind::Table)
+    named.call<void>("setAttribute", std::string("aria-labelledby"), label.name);
+  else
+    named.call<void>("removeAttribute", std::string("aria-labelledby"));
 }
 
 // Tab follows the page's order, so the controls are put in the window in tab order
@@ -143,6 +179,10 @@ namespace web {
 
 void Focus(NativeControl& control) {
   val target = control.element;
+  if (control.kind == ControlKind::Table) {  // its tab stop: the selected row, else the first
+    target = web::Named(control).call<val>("querySelector", std::string("tbody tr[tabindex=\"0\"]"));
+    if (target.isNull()) return;
+  }
   if (control.kind == ControlKind::RadioGroup) {
     const int checked = window_system::CheckedItem(control);
     target = web::Radios(control)[checked < 0 ? 0 : checked];

@@ -21,6 +21,20 @@ val CreateElement(const std::string& tag, const std::string& className) {
   return element;
 }
 
+std::string Escaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
 std::string PlaceStyle(window_system::Bounds bounds) {
@@ -29,5 +43,15 @@ std::string PlaceStyle(window_system::Bounds bounds) {
 }
 
 val Callback(const char* name) { return val::module_property(name); }
+
+void Listen(val target, const std::string& event, const char* callbackName) {
+  target.call<void>("addEventListener", event, Callback(callbackName));
+}
+
+val Named(const NativeControl& control) {
+  if (control.kind == window_system::ControlKind::Table)
+    return control.element.call<val>("querySelector", std::string("table"));
+  return control.element;
+}
 
 }  // namespace web

@@ -1,4 +1,5 @@
-// The browser's events into the layer: button clicks and the user's input into a memo.
+// The browser's events into the layer: button clicks and the user's input into a memo;
+// tables and commands listen through web_table.cpp and web_commands.cpp.
 // The browser calls the functions exported here; each is the outermost C++ frame of its
 // event and calls only the layer's callbacks, which let no exception out.
 #include <emscripten/bind.h>
@@ -17,10 +18,7 @@ std::unordered_map<std::string, NativeControl*>& ControlsById() {
   return controls;
 }
 
-NativeControl* Target(const val& event) {
-  const auto found = ControlsById().find(event["currentTarget"]["id"].as<std::string>());
-  return found == ControlsById().end() ? nullptr : found->second;
-}
+NativeControl* Target(const val& event) { return web::TargetControl(event); }
 
 void ButtonClicked(val event) {
   if (NativeControl* control = Target(event)) {
@@ -42,14 +40,20 @@ EMSCRIPTEN_BINDINGS(explorers_browser_events) {
 
 namespace web {
 
+NativeControl* ControlNamed(const std::string& name) {
+  const auto found = ControlsById().find(name);
+  return found == ControlsById().end() ? nullptr : found->second;
+}
+
+NativeControl* TargetControl(const val& event) { return ControlNamed(event["currentTarget"]["id"].as<std::string>()); }
+
 void RegisterControl(NativeControl& control) {
   using window_system::ControlKind;
-  if (control.kind != ControlKind::Button && control.kind != ControlKind::Memo) return;
   ControlsById()[control.name] = &control;
-  if (control.kind == ControlKind::Button)
-    control.element.call<void>("addEventListener", std::string("click"), Callback("explorersButtonClicked"));
-  else
-    control.element.call<void>("addEventListener", std::string("input"), Callback("explorersControlInput"));
+  if (control.kind == ControlKind::Button) Listen(control.element, "click", "explorersButtonClicked");
+  if (control.kind == ControlKind::Memo) Listen(control.element, "input", "explorersControlInput");
+  if (control.kind == ControlKind::Table) ListenToTable(control);
+  if (control.kind != ControlKind::Label) ListenForCommands(control);
 }
 
 void UnregisterControl(const NativeControl& control) {

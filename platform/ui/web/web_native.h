@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/window_system.h"
 
@@ -14,14 +15,19 @@ struct NativeWindow {
   emscripten::val client;  // the client area; controls are placed within it
   int clientWidth = 0, clientHeight = 0;  // as placed: a hidden element measures nothing
   NativeControl* firstStop = nullptr;     // takes the focus when the window is shown
+  window_system::WindowEvents events;
+  NativeWindow* owner = nullptr;  // an owned window: the window it belongs to
+  std::string captionId;          // the caption element's id, which names the window's content
+  emscripten::val opener = emscripten::val::null();  // had the focus before an owned window took it
 };
 
 struct NativeControl {
   window_system::ControlKind kind;
   std::string name;
-  emscripten::val element;  // the control; for a radio group its fieldset
+  emscripten::val element;  // the control; for a radio group its fieldset, for a table its scroller
   window_system::ControlEvents events;
   window_system::Bounds bounds;
+  std::vector<window_system::Command> commands;  // its context menu and Ctrl+key
 };
 
 namespace web {
@@ -30,6 +36,8 @@ emscripten::val Document();
 emscripten::val PageMain();
 emscripten::val CreateElement(const std::string& tag, const std::string& className = {});
 std::string Px(int pixels);
+// `text` as markup's text or an attribute's value: a table or picture is written whole.
+std::string Escaped(const std::string& text);
 // An absolutely placed element's inline style for `bounds`.
 std::string PlaceStyle(window_system::Bounds bounds);
 
@@ -55,5 +63,30 @@ void DropPendingAppend(const NativeControl& memo);
 
 // A function of this module the browser can call back, by its exported name.
 emscripten::val Callback(const char* name);
+void Listen(emscripten::val target, const std::string& event, const char* callbackName);
+
+// The element that bears the control's name as id and takes its label: the control's own,
+// or a table's <table> within its scroller.
+emscripten::val Named(const NativeControl& control);
+// The registered control whose named element is the event's current target.
+NativeControl* TargetControl(const emscripten::val& event);
+NativeControl* ControlNamed(const std::string& name);
+
+// Owned windows (web_owned_window.cpp): the form of the events, and hiding with the
+// focus going back to where it came from.
+void RegisterWindow(NativeWindow& window);
+void UnregisterWindow(const NativeWindow& window);
+void HideOwnedWindow(NativeWindow& window);
+void HideOwnedBy(const NativeWindow& owner);
+
+// The kinds of control beyond the desktop's first five, each in its own file.
+emscripten::val CreateTextElement();
+emscripten::val CreateTableElement();
+emscripten::val CreatePictureElement();
+// A table's keys and clicks, and a control's commands, once it is named and registered.
+void ListenToTable(NativeControl& table);
+void RevealSelectedRows(emscripten::val frame);
+void ListenForCommands(NativeControl& control);
+void CloseCommandMenu();
 
 }  // namespace web

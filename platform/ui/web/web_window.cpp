@@ -1,33 +1,74 @@
 // A form as a window on the page: a title bar with the caption above a client area of the
-// layout's size, in the form font and button-face colours (page.css).
+// layout's size, in the form font and button-face colours (page.css). The program's window
+// comes first in the page; an owned window (the inspector) follows it, beside it where the
+// page is wide enough and below it where not, as a non-modal dialog with a close box whose
+// content scrolls within the viewport (page.css; web_owned_window.cpp).
 #include "web_native.h"
 
 using emscripten::val;
 
+namespace {
+
+void SetAttribute(val element, const char* name, const std::string& value) {
+  element.call<void>("setAttribute", std::string(name), value);
+}
+
+// Ids are names: letters, digits and underscores only.
+std::string Identifier(const std::string& caption) {
+  std::string id;
+  for (char c : caption)
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') id += c;
+  return id;
+}
+
+}  // namespace
+
 namespace window_system {
 
 void NativeWindowDeleter::operator()(NativeWindow* window) const {
+  web::UnregisterWindow(*window);
   window->frame.call<void>("remove");
   delete window;
 }
 
-NativeWindowPtr CreateFormWindow(WindowEvents) {  // a page's window neither resizes nor closes
-  val frame = web::CreateElement("section", "form-window");
+NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner) {
+  static int windows = 0;
+  const bool owned = owner != nullptr;
+  val frame = web::CreateElement("section", owned ? "form-window owned-window" : "form-window");
   frame.set("hidden", true);
   val titleBar = web::CreateElement("div", "title-bar");
-  val title = web::CreateElement("h1", "caption");
-  title.set("id", std::string("FormCaption"));
+  // One top heading on the page, the program's; an owned window's is below it.
+  val title = web::CreateElement(owned ? "h2" : "h1", "caption");
+  const std::string captionId = owned ? "WindowCaption" + std::to_string(++windows) : "FormCaption";
+  title.set("id", captionId);
   val client = web::CreateElement("div", "client");
-  frame.call<void>("setAttribute", std::string("aria-labelledby"), std::string("FormCaption"));
+  SetAttribute(frame, "aria-labelledby", captionId);
   titleBar.call<void>("appendChild", title);
   frame.call<void>("appendChild", titleBar);
-  frame.call<void>("appendChild", client);
+  if (owned) {
+    SetAttribute(frame, "role", "dialog");
+    SetAttribute(frame, "aria-modal", "false");
+    val close = web::CreateElement("button", "close-box");
+    close.set("type", std::string("button"));
+    SetAttribute(close, "aria-label", "Close");
+    close.set("textContent", std::string("\u00d7"));
+    titleBar.call<void>("appendChild", close);
+    val body = web::CreateElement("div", "window-body");
+    body.call<void>("appendChild", client);
+    frame.call<void>("appendChild", body);
+  } else {
+    frame.call<void>("appendChild", client);
+  }
   web::PageMain().call<void>("appendChild", frame);
-  return NativeWindowPtr(new NativeWindow{frame, title, client});
+  NativeWindowPtr window(new NativeWindow{frame, title, client, 0, 0, nullptr, std::move(events), owner, captionId});
+  web::RegisterWindow(*window);
+  return window;
 }
 
+// An owned window is found on the page by its caption ("Inspector").
 void SetWindowCaption(NativeWindow& window, const std::string& caption) {
   window.title.set("textContent", caption);
+  if (window.owner) window.frame.set("id", Identifier(caption));
 }
 
 // The page places the window itself; only the client area's size is the layout's.
@@ -47,11 +88,39 @@ void MoveWindow(NativeWindow&, int, int) {}
 int ClientWidth(const NativeWindow& window) { return window.clientWidth; }
 int ClientHeight(const NativeWindow& window) { return window.clientHeight; }
 
+// An owned window remembers what had the focus before it, to give it back on closing;
+// shown again while open, it takes the focus again, from wherever it now is.
 void ShowWindow(NativeWindow& window) {
+  if (window.owner) {
+    val active = web::Document()["activeElement"];
+    if (!active.isNull() && !window.frame.call<bool>("contains", active) &&
+        !active.strictlyEquals(web::Document()["body"]))
+      window.opener = active;
+  }
   window.frame.set("hidden", false);
-  if (window.firstStop) web::Focus(*window.firstStop);
+  web::RevealSelectedRows(window.frame);
+  if (window.owner) {
+    val where = val::object();
+    where.set("block", std::string("nearest"));
+    where.set("inline", std::string("nearest"));
+    window.frame.call<void>("scrollIntoView", where);
+  }
+  if (window.firstStop)
+    web::Focus(*window.firstStop);
+  else if (window.owner)
+    window.frame.call<val>("querySelector", std::string(".close-box")).call<void>("focus");
   web::WindowShown();
 }
-void CloseWindow(NativeWindow& window) { window.frame.set("hidden", true); }
+
+void CloseWindow(NativeWindow& window) {
+  if (window.owner) {
+    web::HideOwnedWindow(window);
+    return;
+  }
+  window.frame.set("hidden", true);
+  web::HideOwnedBy(window);
+}
+
+bool IsWindowShown(const NativeWindow& window) { return !window.frame["hidden"].as<bool>(); }
 
 }  // namespace window_system

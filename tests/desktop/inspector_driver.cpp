@@ -1,0 +1,102 @@
+#include "inspector_driver.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+#include "ui/qt/qt_access.h"
+
+namespace {
+
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// A right click as the window system delivers it, so that Qt asks for the context menu.
+void RightClick(TControl& control, QPoint at) {
+  QWidget* widget = WidgetOf(control);
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, at));
+}
+
+bool ChooseFirstItemWithEnter() {
+  if (!QTest::qWaitFor([] { return OpenMenu() != nullptr; })) return false;
+  QTest::keyClick(OpenMenu(), Qt::Key_Return);
+  return true;
+}
+
+}  // namespace
+
+QWidget* InspectorOf(const TForm& owner) {
+  for (QWidget* child : WindowOf(owner)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->isWindow() && child->windowTitle() == "Inspector") return child;
+  return nullptr;
+}
+
+bool OpenInspector(const TForm& owner, TControl& control, OpenedBy how, QPoint at) {
+  QWidget* widget = WidgetOf(control);
+  widget->setFocus();
+  switch (how) {
+    case OpenedBy::CtrlI: QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier); break;
+    case OpenedBy::ShiftF10:
+      QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
+      if (!ChooseFirstItemWithEnter()) return false;
+      break;
+    case OpenedBy::MenuKey:
+      QTest::keyClick(widget, Qt::Key_Menu);
+      if (!ChooseFirstItemWithEnter()) return false;
+      break;
+    case OpenedBy::RightClick:
+      RightClick(control, at);
+      if (!QTest::qWaitFor([] { return OpenMenu() != nullptr; })) return false;
+      QTest::keyClick(OpenMenu(), Qt::Key_Down);  // a mouse-opened menu highlights nothing
+      QTest::keyClick(OpenMenu(), Qt::Key_Return);
+      break;
+  }
+  return QTest::qWaitFor([&owner] { return InspectorOf(owner) && InspectorOf(owner)->isActiveWindow(); });
+}
+
+QString FieldText(const TForm& owner, const char* field) {
+  const auto* text = InspectorOf(owner)->findChild<QPlainTextEdit*>(field);
+  return text ? text->toPlainText() : QStringLiteral("(no field %1)").arg(field);
+}
+
+QStringList ShownFields(const TForm& owner) {
+  QStringList fields;
+  for (const char* field : {"ExactValue", "Bits", "Hex", "Below", "Above"}) fields << FieldText(owner, field);
+  return fields;
+}
+
+QStringList ModelledFields(Extended value, NumberFormat format) {
+  const ExpectedFields model = ModelFields(value, format);
+  QStringList fields;
+  for (const std::string* field : {&model.ExactValue, &model.Bits, &model.Hex, &model.Below, &model.Above})
+    fields << QString::fromStdString(*field);
+  return fields;
+}
+
+int PressInSteps(const TForm& owner, Qt::Key key) {
+  auto* steps = InspectorOf(owner)->findChild<QTableView*>("Steps");
+  steps->setFocus();
+  QTest::keyClick(steps, key);
+  const QModelIndexList rows = steps->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QStringList ContextMenuItems(TControl& control, QPoint at) {
+  RightClick(control, at);
+  if (!QTest::qWaitFor([] { return OpenMenu() != nullptr; })) return {"(no menu)"};
+  QStringList items;
+  for (QAction* action : OpenMenu()->actions())
+    items << action->text() + '\t' + action->shortcut().toString(QKeySequence::NativeText);
+  QTest::keyClick(OpenMenu(), Qt::Key_Escape);
+  return items;
+}
+
+bool CloseWithEscape(const TForm& owner, const TControl& focus) {
+  QWidget* inspector = InspectorOf(owner);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  return !inspector->isVisible() && QTest::qWaitForWindowActive(WindowOf(owner)) &&
+         QApplication::focusWidget() == WidgetOf(focus);
+}

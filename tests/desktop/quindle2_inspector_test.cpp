@@ -1,0 +1,79 @@
+// Quindle2's inspector through the real windows: Sum after "Run Single" at x = -9.5 against
+// the models, opened from the keyboard alone or the mouse, a pass chosen in the steps
+// table, and Escape back to the program's window.
+#include <QTest>
+
+#include "exp_series.h"
+#include "fQuindle2.h"
+#include "inspector_driver.h"
+#include "layer_test_main.h"
+#include "numeric/number_reading.h"
+#include "numeric/precision.h"
+#include "quindle2_inspection.h"
+#include "quindle2_inspector.h"
+#include "ui/qt/qt_access.h"
+
+Q_DECLARE_METATYPE(OpenedBy)
+
+namespace {
+// The Sum that "Run Single" shows at x = -9.5: 15 digits name one single.
+constexpr char kSingleSum[] = "2.13607945624972E-5";
+}  // namespace
+
+class Quindle2InspectorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(CreateWithInspector(Form1));
+    QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
+    QCOMPARE(Form1->EditSum->Text(), kSingleSum);
+  }
+
+  void rightClickOffersInspectOnly() {
+    QCOMPARE(ContextMenuItems(*Form1->EditSum), QStringList{"Inspect\tCtrl+I"});
+    QVERIFY(!InspectorOf(*Form1) || !InspectorOf(*Form1)->isVisible());
+  }
+
+  void sumIsInspectedAsModelled_data() {
+    QTest::addColumn<OpenedBy>("how");
+    QTest::newRow("Ctrl+I") << OpenedBy::CtrlI;
+    QTest::newRow("Shift+F10, Enter") << OpenedBy::ShiftF10;
+    QTest::newRow("Menu key, Enter") << OpenedBy::MenuKey;
+    QTest::newRow("right click, Inspect") << OpenedBy::RightClick;
+  }
+
+  void sumIsInspectedAsModelled() {
+    QFETCH(OpenedBy, how);
+    QVERIFY(OpenInspector(*Form1, *Form1->EditSum, how));
+    const Extended sum = Store<Single>(ReadNumber(kSingleSum, U'.'));
+    QCOMPARE(ShownFields(*Form1), ModelledFields(sum, NumberFormat::kSingle));
+    QCOMPARE(FieldText(*Form1, "Format"), "single");
+    QCOMPARE(FieldText(*Form1, "Notice"), "");
+    QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
+  }
+
+  // Up from the last pass: the sum after pass 40, as the run recorded it.
+  void aPassChosenWithTheKeyboardIsInspected() {
+    QVERIFY(OpenInspector(*Form1, *Form1->EditSum, OpenedBy::CtrlI));
+    QCOMPARE(PressInSteps(*Form1, Qt::Key_Up), 39);
+    const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kSingle, "-9.5", "1.0e-9", U'.');
+    QCOMPARE(ShownFields(*Form1), ModelledFields(run->record.passes[39].sum, NumberFormat::kSingle));
+    QVERIFY(FieldText(*Form1, "Shown").contains("pass 40"));
+    QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
+  }
+
+  // The one window is reused, and follows the control it is opened on.
+  void reopenedOnAnotherControl() {
+    QVERIFY(OpenInspector(*Form1, *Form1->EditX, OpenedBy::CtrlI));
+    QCOMPARE(ShownFields(*Form1), ModelledFields(-9.5, NumberFormat::kSingle));
+    QWidget* first = InspectorOf(*Form1);
+    QVERIFY(CloseWithEscape(*Form1, *Form1->EditX));
+    QVERIFY(OpenInspector(*Form1, *Form1->EditSum, OpenedBy::CtrlI));
+    QCOMPARE(InspectorOf(*Form1), first);
+    QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
+  }
+};
+
+LAYER_TEST_MAIN(Quindle2InspectorTest)
+#include "quindle2_inspector_test.moc"
