@@ -72,8 +72,9 @@ class ZelvarInspector : public testing::TestWithParam<ZelvarCase> {};
 TEST_P(ZelvarInspector, InspectsTheCaretLineAndTheStepChosenInTheTable) {
   const ZelvarCase& c = GetParam();
   Program program("Zelvar");
-  for (HWND child = GetWindow(program.Form(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (program.NameOf(child) == std::string("RadioGroup1:") + c.item) program.Click(child);
+  const HWND item = program.RadioItem("RadioGroup1", c.item);
+  ASSERT_NE(item, nullptr);
+  program.Click(item);
   program.Click("Button1");
   const HWND memo = program.Control("Memo1");
   program.Click(memo);

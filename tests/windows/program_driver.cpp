@@ -269,6 +269,12 @@ std::string Program::NameOf(HWND control) const {
   return {};
 }
 
+HWND Program::RadioItem(const std::string& group, const std::string& item) const {
+  for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (NameOf(child) == group + ":" + item) return child;
+  return nullptr;
+}
+
 std::string Program::Text(HWND window) const {
   const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

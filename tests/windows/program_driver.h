@@ -52,6 +52,8 @@ class Program {
   // The mouse: a right click at a point of a control's client area.
   void RightClick(HWND control, POINT at);
   std::string NameOf(HWND control) const;       // "" for none of the form's controls
+  // A radio group's button by its item's text ("single"), or null.
+  HWND RadioItem(const std::string& group, const std::string& item) const;
 
   std::string Text(HWND window) const;  // WM_GETTEXT, lines joined with "\n"
   std::string Text(const std::string& control) const { return Text(Control(control)); }

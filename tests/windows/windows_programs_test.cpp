@@ -130,9 +130,7 @@ TEST_P(ZelvarRun, ListsTheHalvingsWithTheLastLineInView) {
   const EpsilonCase& c = GetParam();
   Program program("Zelvar");
   EXPECT_EQ(program.Text("Memo1"), "Memo1");
-  HWND item = nullptr;
-  for (HWND child = GetWindow(program.Form(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (program.NameOf(child) == std::string("RadioGroup1:") + c.item) item = child;
+  const HWND item = program.RadioItem("RadioGroup1", c.item);
   ASSERT_NE(item, nullptr);
   program.Click(item);
   EXPECT_EQ(SendMessageW(item, BM_GETCHECK, 0, 0), BST_CHECKED);
