@@ -144,6 +144,8 @@ TEST_F(CommaLocale, Quindle2ReadsAndWritesTheComma) {
   program.TypeInto("EditX", "-9,5");
   program.TypeInto("EditEps", "1,0e-9");
   program.Click("Button1");
+  // After a box, Wine may take a while longer to hand the click over: wait for the results.
+  driver::WaitFor([&] { return program.Text("EditSum") != "EditSum"; });
   EXPECT_EQ(program.Text("EditSum"), "2,13607945624972E-5");
   EXPECT_EQ(program.Text("EditE"), "7,48518298877006E-5");
   EXPECT_EQ(program.MessageBox(), nullptr);
