@@ -10,9 +10,11 @@ shift
 export WINEPREFIX
 # Wine's own messages (a 64-bit-only Wine warns that wine32 is missing) would bury a
 # test's output; no .NET or browser engine is wanted, so Wine never offers to fetch one, and
-# the installer's shortcuts stay in the prefix (no menu entries made on the desktop).
+# the installer's shortcuts stay in the prefix (no menu entries made on the desktop). Wine's
+# USB driver is left out: in a container without USB it can crash its service process, whose
+# debugger then opens a console window over the program under test and takes its keys.
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe,wineusb.sys=}"
 mkdir -p "$WINEPREFIX"
 (
   flock 9
