@@ -293,6 +293,13 @@ HWND Program::Focus() const {
   return info.hwndFocus;
 }
 
+bool Program::FormIsActive() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(process_.dwThreadId, &info);
+  return info.hwndActive == form_ && GetForegroundWindow() == form_;
+}
+
 void Program::Click(HWND control) {
   RECT r{};
   GetWindowRect(control, &r);
@@ -369,6 +376,32 @@ void Program::Settle() const {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
   }
+}
+
+std::string Program::InputState() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(process_.dwThreadId, &info);
+  const auto describe = [this](HWND hwnd) {
+    if (!hwnd) return std::string("none");
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    const std::string name = NameOf(hwnd);
+    return Utf8(className) + (name.empty() ? " \"" + Text(hwnd) + "\"" : " " + name);
+  };
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  std::string state = "focus " + describe(info.hwndFocus) + ", active " + describe(info.hwndActive) +
+                      ", capture " + describe(info.hwndCapture) + ", foreground " +
+                      describe(GetForegroundWindow()) + ", under the mouse (" + std::to_string(cursor.x) + "," +
+                      std::to_string(cursor.y) + ") " + describe(WindowFromPoint(cursor));
+  if (info.flags & GUI_INMENUMODE) state += ", in a menu";
+  if (info.flags & GUI_INMOVESIZE) state += ", moving";
+  for (const char* key : {"Ctrl", "Shift", "Alt", "left button"}) {
+    const int vk = key[0] == 'C' ? VK_CONTROL : key[0] == 'S' ? VK_SHIFT : key[0] == 'A' ? VK_MENU : VK_LBUTTON;
+    if (GetAsyncKeyState(vk) < 0) state += std::string(", ") + key + " held";
+  }
+  return state;
 }
 
 DWORD Program::Close() {

@@ -58,6 +58,9 @@ class Program {
   std::string Text(HWND window) const;  // WM_GETTEXT, lines joined with "\n"
   std::string Text(const std::string& control) const { return Text(Control(control)); }
   HWND Focus() const;  // the control with the keyboard focus in the program
+  // The form is the foreground window and the active one of its program: where a user's
+  // next keys and clicks go once a box over it has closed.
+  bool FormIsActive() const;
 
   // The mouse: a click in the middle of the control (for a radio group, on an item).
   void Click(HWND control);
@@ -76,6 +79,9 @@ class Program {
 
   // Waits until the program has handled all input sent so far.
   void Settle() const;
+  // Where input would go now (focus, capture, the active and foreground windows, the
+  // window under the mouse), for a failing test to say why its input was not taken.
+  std::string InputState() const;
   // Closes the form as the close box does; the program's exit code.
   DWORD Close();
 

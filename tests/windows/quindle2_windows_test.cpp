@@ -50,6 +50,10 @@ Box AnswerBox(Program& program) {
   seen.copied = driver::ClipboardText();
   program.Press(VK_RETURN);
   EXPECT_TRUE(driver::WaitFor([&] { return program.MessageBox() == nullptr; })) << "the box stays up";
+  // Wine hands the activation back to the form a moment after the box has gone; input sent
+  // before then may be taken by the box's last messages.
+  EXPECT_TRUE(driver::WaitFor([&] { return program.FormIsActive(); })) << program.InputState();
+  program.Settle();
   return seen;
 }
 
@@ -143,9 +147,9 @@ TEST_F(CommaLocale, Quindle2ReadsAndWritesTheComma) {
   EXPECT_EQ(box.text, Displayed("'-9.5' is not a valid floating point value."));
   program.TypeInto("EditX", "-9,5");
   program.TypeInto("EditEps", "1,0e-9");
+  EXPECT_EQ(program.Text("EditX") + " " + program.Text("EditEps"), "-9,5 1,0e-9") << program.InputState();
   program.Click("Button1");
-  // After a box, Wine may take a while longer to hand the click over: wait for the results.
-  driver::WaitFor([&] { return program.Text("EditSum") != "EditSum"; });
+  EXPECT_TRUE(driver::WaitFor([&] { return program.Text("EditSum") != "EditSum"; })) << program.InputState();
   EXPECT_EQ(program.Text("EditSum"), "2,13607945624972E-5");
   EXPECT_EQ(program.Text("EditE"), "7,48518298877006E-5");
   EXPECT_EQ(program.MessageBox(), nullptr);
