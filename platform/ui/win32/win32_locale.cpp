@@ -10,7 +10,7 @@ window_system::Callback localeChanged;
 namespace win32 {
 
 void SettingChanged(const wchar_t* area) {
-  if (area && lstrcmpiW(area, L"intl") == 0) localeChanged();
+  if (area && lstrcmpiW(area, L"intl") == 0 && localeChanged) localeChanged();
 }
 
 }  // namespace win32
