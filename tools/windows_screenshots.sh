@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/windows
-export WINEPREFIX="$PWD/$build/screenshot-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,wineusb.sys="
+export WINEPREFIX="$PWD/$build/screenshot-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 out=docs/screenshots
 
 shoot() {  # shoot POSE FILE
@@ -27,8 +27,7 @@ Xvfb :77 -screen 0 2048x1536x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb' EXIT
 sleep 1
-DISPLAY=:77 wineboot --init >/dev/null 2>&1
-DISPLAY=:77 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+DISPLAY=:77 cmake/wine/prepare_prefix.sh
 # At 96 DPI (100 %), then at 192 (200 %): Wine takes the DPI from LogPixels when a program
 # starts.
 for dpi in 96 192; do

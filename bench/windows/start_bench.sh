@@ -5,14 +5,13 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${2:-15}
-export WINEPREFIX="$build/bench-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,wineusb.sys="
+export WINEPREFIX="$build/bench-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 Xvfb :78 -screen 0 2048x1536x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb' EXIT
 sleep 1
 export DISPLAY=:78
-wineboot --init >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+"$(dirname "$0")/../../cmake/wine/prepare_prefix.sh"
 for dpi in 96 192; do
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
   echo -n "$dpi DPI: "

@@ -10,19 +10,14 @@ shift
 export WINEPREFIX
 # Wine's own messages (a 64-bit-only Wine warns that wine32 is missing) would bury a
 # test's output; no .NET or browser engine is wanted, so Wine never offers to fetch one, and
-# the installer's shortcuts stay in the prefix (no menu entries made on the desktop). Wine's
-# USB driver is left out: in a container without USB it can crash its service process, whose
-# debugger then opens a console window over the program under test and takes its keys.
+# the installer's shortcuts stay in the prefix (no menu entries made on the desktop).
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe,wineusb.sys=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 mkdir -p "$WINEPREFIX"
 (
   flock 9
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot --init </dev/null >/dev/null 2>&1 9>&-
-    # No window manager runs on Xvfb: Wine frames the windows itself, and does not wait
-    # two seconds for one to acknowledge every window that is hidden.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 9>&-
+    "$(dirname "$0")/prepare_prefix.sh" 9>&-
   fi
   # Its output away from the caller's pipes, which ctest reads until they close.
   wineserver -p30 </dev/null >/dev/null 2>&1 9>&- || true  # fails when one already runs
