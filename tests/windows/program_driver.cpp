@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace driver {
@@ -80,6 +81,14 @@ void MouseClick(POINT screen, DWORD down, DWORD up) {
   pressed.mi.dwFlags = down | MOUSEEVENTF_ABSOLUTE;
   released.mi.dwFlags = up | MOUSEEVENTF_ABSOLUTE;
   Send({move, pressed, released});
+}
+
+// The focus, the active window and the capture of a program's thread.
+GUITHREADINFO GuiThreadInfo(DWORD threadId) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(threadId, &info);
+  return info;
 }
 
 // Wine maps the Unix root to drive Z:.
@@ -286,18 +295,10 @@ std::string Program::Text(HWND window) const {
   return Utf8(lines);
 }
 
-HWND Program::Focus() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(process_.dwThreadId, &info);
-  return info.hwndFocus;
-}
+HWND Program::Focus() const { return GuiThreadInfo(process_.dwThreadId).hwndFocus; }
 
 bool Program::FormIsActive() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(process_.dwThreadId, &info);
-  return info.hwndActive == form_ && GetForegroundWindow() == form_;
+  return GuiThreadInfo(process_.dwThreadId).hwndActive == form_ && GetForegroundWindow() == form_;
 }
 
 void Program::Click(HWND control) {
@@ -379,9 +380,7 @@ void Program::Settle() const {
 }
 
 std::string Program::InputState() const {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(process_.dwThreadId, &info);
+  const GUITHREADINFO info = GuiThreadInfo(process_.dwThreadId);
   const auto describe = [this](HWND hwnd) {
     if (!hwnd) return std::string("none");
     wchar_t className[64] = {};
@@ -397,10 +396,10 @@ std::string Program::InputState() const {
                       std::to_string(cursor.y) + ") " + describe(WindowFromPoint(cursor));
   if (info.flags & GUI_INMENUMODE) state += ", in a menu";
   if (info.flags & GUI_INMOVESIZE) state += ", moving";
-  for (const char* key : {"Ctrl", "Shift", "Alt", "left button"}) {
-    const int vk = key[0] == 'C' ? VK_CONTROL : key[0] == 'S' ? VK_SHIFT : key[0] == 'A' ? VK_MENU : VK_LBUTTON;
-    if (GetAsyncKeyState(vk) < 0) state += std::string(", ") + key + " held";
-  }
+  constexpr std::pair<int, const char*> kHeld[] = {
+      {VK_CONTROL, "Ctrl"}, {VK_SHIFT, "Shift"}, {VK_MENU, "Alt"}, {VK_LBUTTON, "left button"}};
+  for (const auto& [key, name] : kHeld)
+    if (GetAsyncKeyState(key) < 0) state += std::string(", ") + name + " held";
   return state;
 }
 

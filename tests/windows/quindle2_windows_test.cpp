@@ -50,8 +50,7 @@ Box AnswerBox(Program& program) {
   seen.copied = driver::ClipboardText();
   program.Press(VK_RETURN);
   EXPECT_TRUE(driver::WaitFor([&] { return program.MessageBox() == nullptr; })) << "the box stays up";
-  // Wine hands the activation back to the form a moment after the box has gone; input sent
-  // before then may be taken by the box's last messages.
+  // As a user sees the form active again before typing on.
   EXPECT_TRUE(driver::WaitFor([&] { return program.FormIsActive(); })) << program.InputState();
   program.Settle();
   return seen;
