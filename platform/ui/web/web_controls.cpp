@@ -2,6 +2,7 @@
 // textarea, fieldset (its radio inputs: web_radio_group.cpp), label; a read-only textarea
 // for a text, a table (web_table.cpp) and an SVG picture (web_picture.cpp).
 #include <cmath>
+#include <unordered_map>
 
 #include "web_native.h"
 
@@ -129,13 +130,25 @@ std::string GetText(const NativeControl& control) {
 }
 
 // Measured on a canvas in the control's font: the window is hidden while its form is
-// laid out, and a hidden element measures nothing.
+// laid out, and a hidden element measures nothing. page.css gives fonts by class, so each
+// class's font is read once: reading a computed style lays out the page's styles anew
+// after every control added, which made these reads most of a page's start.
 int TextWidth(const NativeControl& control, const std::string& text) {
   static val context = web::CreateElement("canvas").call<val>("getContext", std::string("2d"));
-  val style = val::global("getComputedStyle")(control.element);
-  context.set("font", style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() +
-                          " " + style["fontSize"].as<std::string>() + " " +
-                          style["fontFamily"].as<std::string>());
+  static std::unordered_map<std::string, std::string> fontOfClass;
+  // The class attribute: an SVG element's className is no string.
+  const val classes = control.element.call<val>("getAttribute", std::string("class"));
+  const std::string className = classes.isString() ? classes.as<std::string>() : std::string();
+  auto font = fontOfClass.find(className);
+  if (font == fontOfClass.end()) {
+    val style = val::global("getComputedStyle")(control.element);
+    font = fontOfClass
+               .emplace(className, style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() +
+                                       " " + style["fontSize"].as<std::string>() + " " +
+                                       style["fontFamily"].as<std::string>())
+               .first;
+  }
+  context.set("font", font->second);
   const double width = context.call<val>("measureText", text)["width"].as<double>();
   return static_cast<int>(std::ceil(width));
 }
