@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,10 @@ int main(int argc, char** argv) {
        }},
       {"Quindle2", "EditSum", nullptr},
       {"Quindle1", "Edit2", nullptr},
+      // The yardstick: the same controls in an owned window, made and filled in advance.
+      {"bin\\windows_minimal_inspector", "Edit2", nullptr},
   };
+  std::vector<double> medians;
   for (const OpenCase& c : cases) {
     Program program(c.program);
     std::vector<double> shown, handled, painted;
@@ -106,11 +110,19 @@ int main(int argc, char** argv) {
       handled.push_back(opening.handled);
       painted.push_back(opening.painted);
     }
-    std::printf("%s: inspector painted %.1f ms after Ctrl+I (shown %.1f, key handled %.1f; medians of %d, "
-                "the run recorded each time; painted min %.1f, max %.1f)\n",
-                c.program, Median(painted), Median(shown), Median(handled), runs,
+    medians.push_back(Median(painted));
+    const bool yardstick = &c == &cases[std::size(cases) - 1];
+    std::printf("%s: %s painted %.1f ms after Ctrl+I (shown %.1f, key handled %.1f; medians of %d%s; "
+                "painted min %.1f, max %.1f)\n",
+                yardstick ? "Minimal Win32 program" : c.program,
+                yardstick ? "its owned window with the inspector's controls" : "inspector", Median(painted),
+                Median(shown), Median(handled), runs, yardstick ? "" : ", the run recorded each time",
                 *std::min_element(painted.begin(), painted.end()), *std::max_element(painted.begin(), painted.end()));
     std::fflush(stdout);
   }
+  std::printf("Against the minimal program:");
+  for (std::size_t i = 0; i + 1 < medians.size(); ++i)
+    std::printf(" %s %.2fx", cases[i].program, medians[i] / medians.back());
+  std::printf("\n");
   return 0;
 }
