@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "win32_default_button.h"
 #include "win32_dpi.h"
@@ -120,18 +121,48 @@ bool HasLines(const NativeControl& control) {
   return control.kind == ControlKind::Memo || control.kind == ControlKind::Text;
 }
 
+// At least as many rows as `text` takes when wrapped at `width` pixels: the characters of
+// each line other than blanks (a wrap may drop those) fill rows of at most that width.
+LRESULT LeastRows(HDC dc, const std::wstring& text, int width) {
+  LRESULT rows = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    std::wstring ink;
+    for (std::size_t i = start; i < end; ++i)
+      if (text[i] != L' ' && text[i] != L'\t' && text[i] != L'\r') ink += text[i];
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, ink.c_str(), static_cast<int>(ink.size()), &extent);
+    rows += std::max<LRESULT>(1, (extent.cx + width - 1) / width);
+    start = end + 1;
+  }
+  return rows;
+}
+
 // A read-only text's scroll bar only while its text is longer than it shows: Windows'
-// edits keep a scroll bar they were made with, however short the text.
+// edits keep a scroll bar they were made with, however short the text. The rows are
+// counted at the full width, without the bar; each change of the bar wraps the text anew
+// (milliseconds for a long one), so a bar that must stay is left as it is.
 void FitScrollBar(const NativeControl& text) {
-  ShowScrollBar(text.hwnd, SB_VERT, FALSE);  // the rows counted at the full width
   RECT client{};
   GetClientRect(text.hwnd, &client);
   HDC dc = GetDC(text.hwnd);
   const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text.hwnd, WM_GETFONT, 0, 0)));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
+  const bool barShown = GetWindowLongW(text.hwnd, GWL_STYLE) & WS_VSCROLL;
+  // The bar's width added back over-counts the full width, which keeps the rows a least.
+  const int fullWidth = client.right + 2 * GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(win32::DpiOf(text.hwnd)));
+  const bool surelyLonger = barShown && metrics.tmHeight > 0 && fullWidth > 0 &&
+                            LeastRows(dc, win32::WindowText(text.hwnd), fullWidth) * metrics.tmHeight > client.bottom;
   SelectObject(dc, old);
   ReleaseDC(text.hwnd, dc);
+  if (surelyLonger) return;
+  if (barShown) {
+    ShowScrollBar(text.hwnd, SB_VERT, FALSE);
+    GetClientRect(text.hwnd, &client);
+  }
   const auto rows = SendMessageW(text.hwnd, EM_GETLINECOUNT, 0, 0);
   if (metrics.tmHeight > 0 && rows * metrics.tmHeight > client.bottom) ShowScrollBar(text.hwnd, SB_VERT, TRUE);
 }
