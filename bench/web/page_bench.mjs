@@ -1,8 +1,11 @@
 // The pages' speed and size, in headless Chromium (a benchmark: run by `./run bench`, never
 // by a test).
 //   node bench/web/page_bench.mjs <site dir> [<desktop harmonic run in ms>] [<desktop bin dir>]
+//                                 [<dir of minimal_page.js and .wasm>]
 // 1. Navigation to the painted, ready window, against a static copy of the same page's
-//    window (the same markup and style, no script, no WebAssembly, not even downloaded).
+//    window (the same markup and style, no script, no WebAssembly, not even downloaded);
+//    and, as the least any such page can take, the page with the window's markup in it,
+//    hidden, and in place of the program a minimal one built alike that only shows it.
 // 2. The harmonic run inside the Quindle1 page (one click, synchronous), against the x87
 //    desktop run's time when given.
 // 3. Every button's click to its painted result, in the page and in the Qt program (the
@@ -19,7 +22,7 @@ import { gzipSync } from 'node:zlib';
 import { launchChromium } from '../../tests/web/browser.mjs';
 import { serveSite } from '../../tests/web/site_server.mjs';
 
-const [siteDir, desktopHarmonicMs, desktopBinDir] = process.argv.slice(2);
+const [siteDir, desktopHarmonicMs, desktopBinDir, minimalDir] = process.argv.slice(2);
 const PROGRAMS = ['zelvar', 'quindle2', 'quindle1'];
 const ROUNDS = 15;
 
@@ -50,17 +53,28 @@ async function timeToPainted(browser, url) {
 }
 
 // A static page with the window exactly as the program drew it, scripts removed, and the
-// preload of the WebAssembly with them: a page without it does not download it.
+// preload of the WebAssembly with them: a page without it does not download it. With a
+// minimal program, also the page as served with that window in it, hidden, and the
+// minimal program's files in place of the program's.
 async function staticCopies(browser, siteUrl, into) {
   for (const id of PROGRAMS) {
     const page = await browser.newPage();
     await page.goto(`${siteUrl}${id}.html`);
     await page.waitForSelector('section.form-window:not([hidden])');
+    const window = await page.$eval('section.form-window', (w) => w.outerHTML);
     const html = await page.evaluate(() => {
       document.querySelectorAll('script, link[rel=preload]').forEach((s) => s.remove());
       return `<!doctype html>\n${document.documentElement.outerHTML}`;
     });
     await writeFile(join(into, `${id}-static.html`), html);
+    if (minimalDir) {
+      const served = await readFile(join(siteDir, `${id}.html`), 'utf8');
+      const floor = served
+        .replace(/runtime\.[0-9a-f]+\.js/g, 'minimal_page.js')
+        .replace(new RegExp(`${id}\\.[0-9a-f]+\\.wasm`, 'g'), 'minimal_page.wasm')
+        .replace('<main>', `<main>${window.replace('<section ', '<section hidden ')}`);
+      await writeFile(join(into, `${id}-minimal.html`), floor);
+    }
     await page.close();
   }
 }
@@ -69,19 +83,25 @@ const site = await serveSite(siteDir);
 const browser = await launchChromium();
 const copies = await mkdtemp(join(tmpdir(), 'explorers-static-'));
 for (const file of await readdir(siteDir)) await copyFile(join(siteDir, file), join(copies, file));
+if (minimalDir) {
+  for (const file of ['minimal_page.js', 'minimal_page.wasm']) await copyFile(join(minimalDir, file), join(copies, file));
+}
 await staticCopies(browser, site.url, copies);
 const both = await serveSite(copies);
 
 console.log('Navigation to the painted, ready window (median of %d, interleaved)', ROUNDS);
 for (const id of PROGRAMS) {
-  const wasm = [], plain = [];
+  const wasm = [], plain = [], least = [];
   for (let i = 0; i < ROUNDS; ++i) {
     wasm.push(await timeToPainted(browser, `${both.url}${id}.html`));
     plain.push(await timeToPainted(browser, `${both.url}${id}-static.html`));
+    if (minimalDir) least.push(await timeToPainted(browser, `${both.url}${id}-minimal.html`));
   }
   const ratio = median(wasm) / median(plain);
   console.log(`  ${id.padEnd(9)} page ${median(wasm).toFixed(1)} ms, static ${median(plain).toFixed(1)} ms: ` +
-              `${ratio.toFixed(2)}x (target at most 1.5x)`);
+              `${ratio.toFixed(2)}x (target at most 1.5x)` +
+              (minimalDir ? `; minimal program ${median(least).toFixed(1)} ms: ` +
+               `${(median(least) / median(plain)).toFixed(2)}x` : ''));
 }
 
 const page = await browser.newPage();
