@@ -1,14 +1,19 @@
 // The desktop side of the page benchmark: from a button's click to its result painted in
 // the real Qt window, the median of several clicks per button, printed as JSON
 // ({"Button1": ms, ...}) for bench/web/page_bench.mjs to set beside the page's.
-//   QT_QPA_PLATFORM=offscreen zelvar_click_to_painted Button1
+//   zelvar_click_to_painted Button1          (on an X display, as the page is measured)
+//   QT_QPA_PLATFORM=offscreen zelvar_click_to_painted Button1   (the painting alone)
 // Built once per program; FORM_HEADER names the program's form unit.
+#include <xcb/xcb.h>
+
 #include <QApplication>
-#include <QWidget>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,13 +24,24 @@ namespace {
 
 constexpr int kClicks = 15;
 
+// On X11 the window is painted once the server has drawn what Qt sent it: a round trip
+// after the repaint waits for that, as the page's next frame waits for the compositor.
+void WaitForTheDisplay() {
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+}
+
 // The click, its handler, and the whole window painted at once, as a result that changed
 // everywhere would be: the desktop's side of the page's click to its next frame.
 double ClickToPaintedMs(QWidget* button, QWidget* window) {
   QCoreApplication::processEvents();  // nothing left over from the click before
+  WaitForTheDisplay();
   const auto start = std::chrono::steady_clock::now();
   QTest::mouseClick(button, Qt::LeftButton);
   window->repaint();
+  WaitForTheDisplay();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -9,8 +9,9 @@
 // 2. The harmonic run inside the Quindle1 page (one click, synchronous), against the x87
 //    desktop run's time when given.
 // 3. Every button's click to its painted result, in the page and in the Qt program (the
-//    <id>_click_to_painted tools in the desktop bin dir, on Qt's offscreen platform: click,
-//    handler, whole window repainted). The page's frame is asked for as soon as one is
+//    <id>_click_to_painted tools in the desktop bin dir: click, handler, whole window
+//    repainted and drawn by the X server of $DISPLAY; without a display, on Qt's offscreen
+//    platform, the painting alone). The page's frame is asked for as soon as one is
 //    needed (no frame-rate limit, no vsync); its own work, the handler and the layout, is
 //    shown beside it.
 // 4. Each program's .wasm plus .js in bytes, uncompressed and gzip'd.
@@ -127,7 +128,7 @@ const unthrottled = await launchChromium({ args: ['--disable-frame-rate-limit', 
 console.log('Click to painted result (median of %d), page against the Qt program (target at most 1.5x)', CLICKS);
 for (const [id, buttons] of Object.entries(BUTTONS)) {
   const desktop = desktopBinDir ? JSON.parse(execFileSync(join(desktopBinDir, `${id}_click_to_painted`), buttons,
-    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' })) : {};
+    { env: { ...process.env, QT_QPA_PLATFORM: process.env.DISPLAY ? 'xcb' : 'offscreen' }, encoding: 'utf8' })) : {};
   const tab = await unthrottled.newPage();
   await tab.goto(`${site.url}${id}.html`);
   await tab.waitForSelector('section.form-window:not([hidden])');
