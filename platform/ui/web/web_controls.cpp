@@ -139,16 +139,13 @@ int TextWidth(const NativeControl& control, const std::string& text) {
   // The class attribute: an SVG element's className is no string.
   const val classes = control.element.call<val>("getAttribute", std::string("class"));
   const std::string className = classes.isString() ? classes.as<std::string>() : std::string();
-  auto font = fontOfClass.find(className);
-  if (font == fontOfClass.end()) {
+  std::string& font = fontOfClass[className];
+  if (font.empty()) {
     val style = val::global("getComputedStyle")(control.element);
-    font = fontOfClass
-               .emplace(className, style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() +
-                                       " " + style["fontSize"].as<std::string>() + " " +
-                                       style["fontFamily"].as<std::string>())
-               .first;
+    font = style["fontStyle"].as<std::string>() + " " + style["fontWeight"].as<std::string>() + " " +
+           style["fontSize"].as<std::string>() + " " + style["fontFamily"].as<std::string>();
   }
-  context.set("font", font->second);
+  context.set("font", font);
   const double width = context.call<val>("measureText", text)["width"].as<double>();
   return static_cast<int>(std::ceil(width));
 }

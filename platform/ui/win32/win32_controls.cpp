@@ -152,8 +152,9 @@ void FitScrollBar(const NativeControl& text) {
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const bool barShown = GetWindowLongW(text.hwnd, GWL_STYLE) & WS_VSCROLL;
-  // The bar's width added back over-counts the full width, which keeps the rows a least.
-  const int fullWidth = client.right + 2 * GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(win32::DpiOf(text.hwnd)));
+  // Twice the bar's width added back: a width too wide keeps the count a lower bound.
+  const UINT dpi = static_cast<UINT>(win32::DpiOf(text.hwnd));
+  const int fullWidth = client.right + 2 * GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
   const bool surelyLonger = barShown && metrics.tmHeight > 0 && fullWidth > 0 &&
                             LeastRows(dc, win32::WindowText(text.hwnd), fullWidth) * metrics.tmHeight > client.bottom;
   SelectObject(dc, old);
