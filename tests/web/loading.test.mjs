@@ -3,7 +3,9 @@
 // WebAssembly under another type still gets a working page.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { launchChromium } from './browser.mjs';
 import { serveSite } from './site_server.mjs';
 import { SITE_DIR } from './suite.mjs';
@@ -91,4 +93,25 @@ test('a file missing on the server is named in the page', async (t) => {
     assert.equal((await note(page)).text,
       `Zelvar could not be loaded (${reason}). Check the connection and reload the page.`);
   }
+});
+
+test('every file has compressed copies beside it, served as a host serves them', async (t) => {
+  const files = readdirSync(SITE_DIR).filter((f) => !/\.(br|gz)$/.test(f) && !f.startsWith('.'));
+  for (const file of files) {
+    const bytes = readFileSync(join(SITE_DIR, file));
+    assert.ok(brotliDecompressSync(readFileSync(join(SITE_DIR, `${file}.br`))).equals(bytes), `${file}.br`);
+    assert.ok(gunzipSync(readFileSync(join(SITE_DIR, `${file}.gz`))).equals(bytes), `${file}.gz`);
+  }
+  const site = await withSite(t);
+  const { page, messages } = await newPage(t);
+  // Chromium asks for br over HTTPS only, so either copy may be the one sent here.
+  const encodings = {};
+  page.on('response', (r) => { encodings[new URL(r.url()).pathname] = r.headers()['content-encoding']; });
+  await page.goto(`${site.url}quindle1.html`);
+  await page.waitForSelector('section.form-window:not([hidden])');
+  await page.click('#Button1');
+  assert.equal(await page.$eval('#Edit1', (e) => e.value), '2097153');
+  const wasm = Object.keys(encodings).find((p) => p.endsWith('.wasm'));
+  for (const path of ['/quindle1.html', wasm]) assert.match(encodings[path] ?? '', /^(br|gzip)$/, path);
+  assert.deepEqual(messages, []);
 });
