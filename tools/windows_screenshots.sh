@@ -37,5 +37,7 @@ for dpi in 96 192; do
   shoot :77 quindle2 windows-quindle2$suffix.png
   shoot :77 quindle2-error windows-quindle2-error$suffix.png
   shoot :77 quindle1 windows-quindle1$suffix.png
-  shoot :77 inspector windows-inspector$suffix.png
+  for program in zelvar quindle2 quindle1; do
+    shoot :77 $program-inspector windows-inspector-$program$suffix.png
+  done
 done

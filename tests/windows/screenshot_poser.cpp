@@ -1,6 +1,6 @@
 // Puts a program's window into the state the README shows and prints the screen
 // rectangle to take, for tools/windows_screenshots.sh:
-//   windows_screenshot_poser.exe zelvar|quindle2|quindle2-error|quindle1|inspector
+//   windows_screenshot_poser.exe zelvar|quindle2|quindle2-error|quindle1|<program>-inspector
 // prints "RECT <left> <top> <width> <height>", then keeps the window up for a few seconds.
 #include <cstdio>
 #include <string>
@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
   // The screen's own pixels at any DPI, as the per-monitor aware programs have them.
   SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   const std::string pose = argc > 1 ? argv[1] : "";
-  const std::string program = pose == "zelvar" ? "Zelvar" : pose == "quindle1" ? "Quindle1" : "Quindle2";
+  const std::string program = pose.starts_with("zelvar") ? "Zelvar" : pose.starts_with("quindle1") ? "Quindle1" : "Quindle2";
+  // Where each program's inspector is opened: the number the README's examples name.
+  const bool inspecting = pose.ends_with("-inspector");
+  const char* inspected = program == "Zelvar" ? "Memo1" : program == "Quindle1" ? "Edit2" : "EditSum";
   driver::Program window(program);
   if (pose == "quindle2-error") {
     window.TypeInto("EditX", "abc");
@@ -38,9 +41,10 @@ int main(int argc, char** argv) {
     driver::WaitFor([&] { return (box = window.MessageBox()) != nullptr; });
     if (!box) return 1;
     Print(Union(window.Form(), box));
-  } else if (pose == "inspector") {  // Sum after "Run Single" with x = -9.5
+  } else if (inspecting) {
     window.Click("Button1");
-    window.Click("EditSum");
+    window.Click(inspected);
+    if (program == "Zelvar") window.Press(VK_END, true);  // the caret after the last line
     window.Press('I', true);
     HWND inspector = nullptr;
     driver::WaitFor([&] { return (inspector = window.OwnedForm()) != nullptr; });

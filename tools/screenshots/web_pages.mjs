@@ -42,36 +42,45 @@ await shoot('quindle2', 'web-quindle2-error.png', async (page) => {
   await page.screenshot({ path: join(outDir, 'web-quindle2-phone.png'), clip: { x: 0, y: 0, width: 390, height: Math.ceil(bottom) + 8 } });
   await page.close();
 }
-// The inspector on Quindle2's Sum after "Run Single" at x = -9.5, beside the window on a
-// desktop, and below it on the phone, scrolled into view as opening it does.
-async function inspectSum(page) {
+// Each program's inspector on the number the README's "What to look for" names: beside the
+// window on a desktop, and below it on a phone, scrolled into view as opening it does.
+const INSPECTED = [
+  ['zelvar', '#Memo1', async (page) => {  // the caret after the last line, as Ctrl+End puts it
+    await page.keyboard.down('Control');
+    await page.keyboard.press('End');
+    await page.keyboard.up('Control');
+  }],
+  ['quindle2', '#EditSum', async () => {}],
+  ['quindle1', '#Edit2', async () => {}],
+];
+async function inspect(page, selector, place) {
   await page.click('#Button1');
-  await page.focus('#EditSum');
+  await page.focus(selector);
+  await place(page);
   await page.keyboard.down('Control');
   await page.keyboard.press('i');
   await page.keyboard.up('Control');
   await page.waitForSelector('#Inspector:not([hidden])');
 }
-{
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1440, height: 860 });
-  await page.goto(`${site.url}quindle2.html`);
-  await page.waitForSelector('section.form-window:not([hidden])');
-  await page.addStyleTag({ content: 'footer { display: none; }' });
-  await inspectSum(page);
-  const bottom = await page.$eval('.hint', (h) => h.getBoundingClientRect().bottom);
-  const right = await page.$eval('#Inspector', (w) => w.getBoundingClientRect().right);
-  await page.screenshot({ path: join(outDir, 'web-inspector.png'), clip: { x: 0, y: 0, width: Math.ceil(right) + 24, height: Math.ceil(bottom) + 16 } });
-  await page.close();
-}
-{
-  const page = await browser.newPage();
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  await page.goto(`${site.url}quindle2.html`);
-  await page.waitForSelector('section.form-window:not([hidden])');
-  await inspectSum(page);
-  await page.screenshot({ path: join(outDir, 'web-inspector-phone.png') });
-  await page.close();
+for (const [id, selector, place] of INSPECTED) {
+  {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1366, height: 768 });
+    await page.goto(`${site.url}${id}.html`);
+    await page.waitForSelector('section.form-window:not([hidden])');
+    await inspect(page, selector, place);
+    await page.screenshot({ path: join(outDir, `web-inspector-${id}.png`) });
+    await page.close();
+  }
+  {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await page.goto(`${site.url}${id}.html`);
+    await page.waitForSelector('section.form-window:not([hidden])');
+    await inspect(page, selector, place);
+    await page.screenshot({ path: join(outDir, `web-inspector-${id}-phone.png`) });
+    await page.close();
+  }
 }
 await browser.close();
 site.close();
