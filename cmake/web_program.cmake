@@ -68,7 +68,9 @@ function(explorers_site_index)
   get_property(entry GLOBAL PROPERTY EXPLORERS_WEB_${first})
   string(REGEX REPLACE "\\|.*" "" SITE_ICON "${entry}")  # the first program's icon stands for the site
   configure_file(${EXPLORERS_WEB_DIR}/index.html.in ${EXPLORERS_SITE_DIR}/index.html @ONLY)
-  configure_file(${EXPLORERS_WEB_DIR}/offline.js ${EXPLORERS_SITE_DIR}/offline.js COPYONLY)
+  foreach(script offline.js links.js)
+    configure_file(${EXPLORERS_WEB_DIR}/${script} ${EXPLORERS_SITE_DIR}/${script} COPYONLY)
+  endforeach()
   if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)  # the pages' footers link to it
     configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${EXPLORERS_SITE_DIR}/LICENSE.txt COPYONLY)
   endif()
