@@ -4,6 +4,7 @@
 // an English one with the run's value unchanged; a hostile fragment leaves the page working
 // and runs nothing.
 import { after, before, test } from 'node:test';
+import { createServer } from 'node:http';
 import assert from 'node:assert/strict';
 import { launchChromium, openProgram } from './browser.mjs';
 import { servedSiteAndBrowser } from './suite.mjs';
@@ -144,4 +145,40 @@ test('a hostile fragment leaves the page working and runs nothing of its own', a
       assert.match(await page.$eval('#LinkNote', (n) => n.textContent), /^This link is too long to be a run of Quindle2 \(70\d{3} characters; at most 65536\): the page starts as it is\.$/);
     }
   }
+});
+
+test('embedded in a course page of another origin, 360 pixels wide, a link runs and inspects', async (t) => {
+  const course = createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(`<!doctype html><title>Course</title><p><a href="#" id="Before">before</a></p>
+<iframe id="Frame" title="Quindle2" width="360" height="500" allow="clipboard-write"
+ src="${shared.site.url}quindle2.html?embed#x=-9.5&run=single&inspect=Sum"></iframe>
+<p><a href="#" id="After">after</a></p>
+<script>addEventListener('message', (e) => { if (e.data && e.data.explorersHeight) document.getElementById('Frame').height = e.data.explorersHeight; });</script>`);
+  });
+  await new Promise((resolve) => course.listen(0, '127.0.0.1', resolve));
+  t.after(() => course.close());
+  const page = await shared.browser.newPage();
+  t.after(() => page.close());
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`http://127.0.0.1:${course.address().port}/`);
+  const frame = await (await page.waitForSelector('#Frame')).contentFrame();
+  await frame.waitForFunction(() => document.documentElement.dataset.link === 'opened');
+  assert.equal(await frame.$eval('#EditSum', (e) => e.value), '2.13607945624972E-5');
+  assert.ok(await frame.$eval('#Inspector', (e) => !e.hidden));
+  assert.deepEqual(await frame.evaluate(() => ['footer', '.hint'].map((s) => document.querySelector(s).getClientRects().length)), [0, 0]);
+  // The frame takes the page's height as the page tells it.
+  await page.waitForFunction(() => Number(document.getElementById('Frame').height) > 500);
+  // The keyboard goes into the frame and out of it again.
+  await page.focus('#Before');
+  let inside = false;
+  for (let i = 0; i < 40 && !inside; ++i) {
+    await page.keyboard.press('Tab');
+    inside = await frame.evaluate(() => document.hasFocus() && document.activeElement !== document.body);
+  }
+  assert.ok(inside, 'Tab reaches the window in the frame');
+  await page.focus('#After');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'After');
+  assert.deepEqual(errors, []);
 });

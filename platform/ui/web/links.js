@@ -63,6 +63,9 @@
     if (state.inspect !== null) params.append("inspect", state.inspect);
     if (state.line !== null) params.append("inspect-line", String(state.line));
     if (state.row !== null) params.append("row", String(state.row));
+    if (document.documentElement.classList.contains("embedded") && !new URLSearchParams(location.search).has("embed")) {
+      params.append("embed", "");
+    }
     return params.toString().replace(/=(?=&|$)/g, "");
   }
 
