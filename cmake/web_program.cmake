@@ -22,6 +22,8 @@ add_custom_target(site ALL)
 # program: the executable target; id: the page's and the icon's name (icons/<id>.svg).
 function(explorers_present_program program id generic_name comment)
   file(READ ${EXPLORERS_WEB_DIR}/page.css PAGE_CSS)
+  # The style is written into each page: a change to it configures the pages again.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${EXPLORERS_WEB_DIR}/page.css)
   set(PROGRAM ${program})
   set(ID ${id})
   set(GENERIC_NAME ${generic_name})
@@ -68,8 +70,8 @@ function(explorers_site_index)
   get_property(entry GLOBAL PROPERTY EXPLORERS_WEB_${first})
   string(REGEX REPLACE "\\|.*" "" SITE_ICON "${entry}")  # the first program's icon stands for the site
   configure_file(${EXPLORERS_WEB_DIR}/index.html.in ${EXPLORERS_SITE_DIR}/index.html @ONLY)
-  foreach(script offline.js links.js)
-    configure_file(${EXPLORERS_WEB_DIR}/${script} ${EXPLORERS_SITE_DIR}/${script} COPYONLY)
+  foreach(file offline.js links.js exercises.html)
+    configure_file(${EXPLORERS_WEB_DIR}/${file} ${EXPLORERS_SITE_DIR}/${file} COPYONLY)
   endforeach()
   if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)  # the pages' footers link to it
     configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${EXPLORERS_SITE_DIR}/LICENSE.txt COPYONLY)
