@@ -70,7 +70,7 @@ function(explorers_site_index)
   get_property(entry GLOBAL PROPERTY EXPLORERS_WEB_${first})
   string(REGEX REPLACE "\\|.*" "" SITE_ICON "${entry}")  # the first program's icon stands for the site
   configure_file(${EXPLORERS_WEB_DIR}/index.html.in ${EXPLORERS_SITE_DIR}/index.html @ONLY)
-  foreach(file offline.js links.js exercises.html)
+  foreach(file offline.js links.js touch.js exercises.html)
     configure_file(${EXPLORERS_WEB_DIR}/${file} ${EXPLORERS_SITE_DIR}/${file} COPYONLY)
   endforeach()
   if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)  # the pages' footers link to it

@@ -156,7 +156,7 @@ describe('opening and closing', () => {
 
   test('the page says how to open it', async (t) => {
     const page = await open(t, 'zelvar');
-    assert.equal(await page.$eval('.hint', (e) => e.textContent),
+    assert.equal(await page.$eval('.hint', (e) => e.innerText),
       'Right-click a number, or select it and press Ctrl+I, to inspect it.');
   });
 });

@@ -1,0 +1,47 @@
+// By touch: on a phone a tap on a number shows an "Inspect" button beside it, which opens
+// the inspector on that number (in Zelvar's listing, on the line tapped); the hint says so.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { servedSiteAndBrowser } from './suite.mjs';
+
+const shared = servedSiteAndBrowser();
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+async function phonePage(t, id) {
+  const page = await shared.browser.newPage();
+  t.after(() => page.close());
+  await page.setViewport(PHONE);
+  await page.goto(`${shared.site.url}${id}.html`);
+  await page.waitForSelector('section.form-window:not([hidden])');
+  return page;
+}
+
+async function tap(page, selector, dy = 0) {
+  const box = await (await page.$(selector)).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + Math.min(box.height / 2, 6 + dy));
+}
+
+test('a tap on a number, then Inspect, inspects it; the hint names the tap', async (t) => {
+  const page = await phonePage(t, 'quindle2');
+  assert.equal(await page.$eval('.hint', (e) => e.innerText), 'Tap a number, then Inspect, to inspect it.');
+  await tap(page, '#Button1');
+  await tap(page, '#EditSum');
+  const button = await page.waitForSelector('#InspectByTouch:not([hidden])');
+  const size = await button.boundingBox();
+  assert.ok(size.height >= 44 && size.width >= 44, JSON.stringify(size));
+  await tap(page, '#InspectByTouch');
+  await page.waitForSelector('#Inspector:not([hidden])');
+  assert.match(await page.$eval('#Shown', (e) => e.value), /^2\.13607945624972E-5: Sum, single, pass 41$/);
+  assert.equal(await page.$eval('#InspectByTouch', (b) => b.hidden), true);
+});
+
+test('in Zelvar\'s listing, the line tapped', async (t) => {
+  const page = await phonePage(t, 'zelvar');
+  await tap(page, '#Button1');
+  await page.$eval('#Memo1', (m) => { m.scrollTop = 0; });
+  await tap(page, '#Memo1');  // on the first line
+  await page.waitForSelector('#InspectByTouch:not([hidden])');
+  await tap(page, '#InspectByTouch');
+  await page.waitForSelector('#Inspector:not([hidden])');
+  assert.match(await page.$eval('#Shown', (e) => e.value), /^1: line 1, single$/);
+});
