@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "anatomy/halving_record.h"
+#include "halving_record.h"
 #include "inspector/inspection.h"
 
 struct ZelvarRun {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "fZelvar.h"
-#include "inspector_window/inspector_session.h"
-#include "inspector_window/last_run.h"
+#include "inspector_window/inspector_window_holder.h"
+#include "inspector/last_run.h"
 #include "zelvar_inspection.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fQuindle2.h"
-#include "inspector_window/inspector_session.h"
-#include "inspector_window/last_run.h"
+#include "inspector_window/inspector_window_holder.h"
+#include "inspector/last_run.h"
 #include "quindle2_inspection.h"
 
 namespace {

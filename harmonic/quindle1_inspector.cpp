@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "fQuindle1.h"
-#include "inspector_window/inspector_session.h"
-#include "inspector_window/last_run.h"
+#include "inspector_window/inspector_window_holder.h"
+#include "inspector/last_run.h"
 #include "quindle1_inspection.h"
 
 namespace {

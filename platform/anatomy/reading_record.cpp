@@ -3,7 +3,7 @@
 #include "format_rounding.h"
 #include "numeric/fp_exceptions.h"
 #include "numeric/number_reading.h"
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "fp_exceptions.h"
 #include "power_of_ten.h"
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "anatomy/halving_record.h"
+#include "halving_record.h"
 #include "anatomy_model.h"
 #include "exact_rounding.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "halving.h"
-#include "rounding_step.h"
+#include "anatomy/rounding_step.h"
 
 struct HalvingTest {
   std::string e;          // e as tested, exact

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "exp_series.h"
-#include "number_format.h"
-#include "operation_rounding.h"
+#include "anatomy/number_format.h"
+#include "anatomy/operation_rounding.h"
 
 struct ExpSeriesRecord {
   NumberFormat precision = NumberFormat::kDouble;

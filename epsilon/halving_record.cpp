@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "exact_decimal.h"
-#include "operation_rounding.h"
+#include "anatomy/exact_decimal.h"
+#include "anatomy/operation_rounding.h"
 
 namespace {
 

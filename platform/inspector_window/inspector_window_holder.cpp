@@ -1,4 +1,4 @@
-#include "inspector_session.h"
+#include "inspector_window_holder.h"
 
 void AddInspectCommand(TControl& control, std::function<void()> inspect) {
   control.SetCommands({{"Inspect", 'I', std::move(inspect)}});
