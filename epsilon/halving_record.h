@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "halving.h"
 #include "anatomy/rounding_step.h"
+#include "halving.h"
 
 struct HalvingTest {
   std::string e;          // e as tested, exact

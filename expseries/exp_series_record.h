@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "exp_series.h"
 #include "anatomy/number_format.h"
 #include "anatomy/operation_rounding.h"
+#include "exp_series.h"
 
 struct ExpSeriesRecord {
   NumberFormat precision = NumberFormat::kDouble;

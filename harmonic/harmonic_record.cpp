@@ -7,8 +7,8 @@
 #include "anatomy/decimal_float.h"
 #include "anatomy/exact_binary.h"
 #include "anatomy/exact_decimal.h"
-#include "harmonic_number.h"
 #include "anatomy/operation_rounding.h"
+#include "harmonic_number.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
 #include "numeric/number_reading.h"
-#include "text/utf8.h"
 #include "numeric/value_text.h"
 #include "random_inputs.h"
+#include "text/utf8.h"
 
 namespace {
 
