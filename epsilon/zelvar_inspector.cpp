@@ -14,7 +14,7 @@ class TZelvarInspector : public TObject {
  public:
   explicit TZelvarInspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] {
-      last_.Noted([method = form_.RadioGroup1->ItemIndex(), separator = DecimalSeparator()] {
+      last_.Noted([method = EpsilonMethodAt(form_.RadioGroup1->ItemIndex()), separator = DecimalSeparator()] {
         return RecordZelvarRun(method, separator);
       });
     });
