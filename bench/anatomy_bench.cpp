@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "anatomy/exp_series_record.h"
-#include "anatomy/harmonic_record.h"
+#include "exp_series_record.h"
+#include "harmonic_record.h"
 #include "anatomy/number_anatomy.h"
 #include "bench_inputs.h"
 

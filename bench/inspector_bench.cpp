@@ -18,13 +18,13 @@ Inspection ZelvarLastLine(const std::optional<ZelvarRun>& run) {
 }
 
 void BM_InspectZelvarLastLine(benchmark::State& state) {
-  const std::optional<ZelvarRun> run = RecordZelvarRun(static_cast<EpsilonMethod>(state.range(0)), U'.');
+  const std::optional<ZelvarRun> run = RecordZelvarRun(EpsilonMethodAt(static_cast<int>(state.range(0))), U'.');
   for (auto _ : state) benchmark::DoNotOptimize(ZelvarLastLine(run));
 }
 
 void BM_RecordAndInspectZelvarLastLine(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(ZelvarLastLine(RecordZelvarRun(static_cast<EpsilonMethod>(state.range(0)), U'.')));
+    benchmark::DoNotOptimize(ZelvarLastLine(RecordZelvarRun(EpsilonMethodAt(static_cast<int>(state.range(0))), U'.')));
 }
 
 std::optional<Quindle2Run> DefaultSingleRun() { return RecordQuindle2Run(NumberFormat::kSingle, "-9.5", "1.0e-9", U'.'); }

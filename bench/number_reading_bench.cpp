@@ -11,7 +11,7 @@ namespace {
 
 void BM_ReadNumber(benchmark::State& state, const std::vector<std::string>& texts) {
   for (auto _ : state) {
-    for (const std::string& text : texts) benchmark::DoNotOptimize(ReadNumber(text, U'.'));
+    for (const std::string& text : texts) benchmark::DoNotOptimize(ReadNumber(text, U'.').value);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }

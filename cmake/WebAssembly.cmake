@@ -3,8 +3,8 @@
 # Exceptions: the window layer reports an error by catching it around each handler, so
 # they must work; Emscripten leaves them off unless asked at compile and at link time.
 # WebAssembly's own exceptions (Chromium 95, node 17 and later) cost nothing until one is
-# thrown; Emscripten's older ones route every call that may throw through JavaScript,
-# which made a page's start a third slower.
+# thrown; Emscripten's JavaScript-based ones route every call that may throw through
+# JavaScript, which makes a page's start a third slower.
 set(EXPLORERS_WASM_EXCEPTIONS -fwasm-exceptions)
 add_compile_options(${EXPLORERS_WASM_EXCEPTIONS})
 add_link_options(${EXPLORERS_WASM_EXCEPTIONS})

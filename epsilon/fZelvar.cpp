@@ -20,8 +20,9 @@ const TFormDescription<TForm1> TForm1::Description = {
 void TForm1::Button1Click(TObject* Sender) {
   (void)Sender;
   Memo1->Lines()->Clear();
-  const EpsilonMethod method = RadioGroup1->ItemIndex();
-  HalveToEpsilon(method, [this](Extended value) {
+  const std::optional<EpsilonMethod> method = EpsilonMethodAt(RadioGroup1->ItemIndex());
+  if (!method) return;
+  HalveToEpsilon(*method, [this](Extended value) {
     Memo1->Lines()->Add(ValueText(value, DecimalSeparator()));
   });
 }

@@ -2,12 +2,20 @@
 // The machine-epsilon run: halve from 1 and list every value until 1 + value is no
 // longer greater than 1 in the chosen precision.
 #include <functional>
+#include <optional>
 
 #include "numeric/extended.h"
 #include "numeric/precision.h"
 
-// The radio group's item index: 0 = single, 1 = double, 2 = extended; others list nothing.
-using EpsilonMethod = int;
+// The precision the run halves in.
+enum class EpsilonMethod { kSingle, kDouble, kExtended };
+
+// The method at the window's radio group's item index: 0 single, 1 double, 2 extended.
+// Nothing at any other index, where the window lists nothing.
+constexpr std::optional<EpsilonMethod> EpsilonMethodAt(int itemIndex) {
+  if (itemIndex < 0 || itemIndex > 2) return std::nullopt;
+  return static_cast<EpsilonMethod>(itemIndex);
+}
 
 void HalveToEpsilon(EpsilonMethod method, const std::function<void(Extended)>& emit);
 
@@ -56,9 +64,8 @@ void HalveExtended(const std::function<void(Extended)>& emit, Observer& observer
 template <class Observer>
 void HalveToEpsilon(EpsilonMethod method, const std::function<void(Extended)>& emit, Observer& observer) {
   switch (method) {
-    case 0: halving_detail::HalveStored<Single>(emit, observer); break;
-    case 1: halving_detail::HalveStored<Double>(emit, observer); break;
-    case 2: halving_detail::HalveExtended(emit, observer); break;
-    default: break;
+    case EpsilonMethod::kSingle: halving_detail::HalveStored<Single>(emit, observer); break;
+    case EpsilonMethod::kDouble: halving_detail::HalveStored<Double>(emit, observer); break;
+    case EpsilonMethod::kExtended: halving_detail::HalveExtended(emit, observer); break;
   }
 }

@@ -8,9 +8,10 @@
 
 namespace {
 
-NumberFormat FormatOf(EpsilonMethod method) {
-  return method == 0 ? NumberFormat::kSingle : method == 1 ? NumberFormat::kDouble : NumberFormat::kExtended;
-}
+// Only a run that listed values has rows, and only a run with a method lists any.
+NumberFormat FormatOf(const ZelvarRun& run) { return FormatOf(*run.method); }
+
+bool InExtended(const ZelvarRun& run) { return run.method == EpsilonMethod::kExtended; }
 
 // The rows are e = 1, 1/2, ... : every listed value and the one whose test ended the loop.
 std::size_t RowCount(const ZelvarRun& run) {
@@ -24,20 +25,20 @@ Extended RowValue(const ZelvarRun& run, std::size_t row) {
 
 // Single and double halve, then test; extended tests, then lists: the test of row r.
 const HalvingTest* TestOf(const ZelvarRun& run, std::size_t row) {
-  if (run.method == 2) return &run.record.tests.at(row);
+  if (InExtended(run)) return &run.record.tests.at(row);
   return row == 0 ? nullptr : &run.record.tests.at(row - 1);
 }
 
 std::string Shown(const ZelvarRun& run, std::size_t row) {
   const std::string text = ValueText(RowValue(run, row), run.separator);
-  const std::string format(NameOf(FormatOf(run.method)));
+  const std::string format(NameOf(FormatOf(run)));
   if (row < run.record.listed.size()) return text + ": line " + std::to_string(row + 1) + ", " + format;
   return text + ": tested after line " + std::to_string(row) + ", not listed, " + format;
 }
 
 std::string TestText(const ZelvarRun& run, const HalvingTest& t) {
   std::string text = "Then 1 + e = " + t.sumExact + " exactly; ";
-  text += run.method == 2 ? "in extended, not stored: " : "stored in " + std::string(NameOf(t.sum.format)) + ": ";
+  text += InExtended(run) ? "in extended, not stored: " : "stored in " + std::string(NameOf(t.sum.format)) + ": ";
   text += t.sum.exact + ", " + DirectionText(t.sum);
   text += t.goesOn ? ": greater than 1, the loop goes on." : ": not greater than 1, the loop ends.";
   return text;
@@ -48,8 +49,7 @@ std::string Origin(const ZelvarRun& run, std::size_t row) {
   if (row == 0) {
     origin = "e = 1, where the run starts.";
   } else {
-    const NumberFormat format = FormatOf(run.method);
-    const std::optional<NumberFormat> store = run.method == 2 ? std::nullopt : std::optional(format);
+    const std::optional<NumberFormat> store = StoredFormatOf(*run.method);
     const OperationRounding r = RoundingOf(Operation::kDivide, RowValue(run, row - 1), 2, store, run.separator);
     origin = "e = e / 2 = " + r.exact.text + ", " + DirectionText(store ? *r.stored : r.extended) + ".";
   }
@@ -81,7 +81,7 @@ double Ratio(Extended a, Extended b) { return static_cast<double>(a / b); }
 // 1 + e as compared, its neighbours in the format, and 1 and the exact 1 + e where they fall
 // near it; x in spacings above 1 + e.
 Plot NearOne(const ZelvarRun& run, std::size_t row) {
-  const NumberFormat format = FormatOf(run.method);
+  const NumberFormat format = FormatOf(run);
   const Extended e = RowValue(run, row);
   const HalvingTest* t = TestOf(run, row);
   const Extended v = t ? t->sum.value : 1 + e;  // only single's and double's 1 + 1 is untested: 2, exact
@@ -120,13 +120,15 @@ Plot NearOne(const ZelvarRun& run, std::size_t row) {
 
 }  // namespace
 
-ZelvarRun RecordZelvarRun(EpsilonMethod method, char32_t separator) {
-  return ZelvarRun{method, separator, RecordHalving(method, separator)};
+ZelvarRun RecordZelvarRun(std::optional<EpsilonMethod> method, char32_t separator) {
+  ZelvarRun run{method, separator, {}};
+  if (method) run.record = RecordHalving(*method, separator);
+  return run;
 }
 
 Inspection InspectZelvarStep(const ZelvarRun& run, std::size_t row) {
   if (row >= RowCount(run)) return NothingToShow("the run has no such step.");
-  Inspection i = InspectNumber(RowValue(run, row), FormatOf(run.method), Shown(run, row), Origin(run, row),
+  Inspection i = InspectNumber(RowValue(run, row), FormatOf(run), Shown(run, row), Origin(run, row),
                                run.separator);
   i.Steps = Steps(run, row);
   i.Picture = NearOne(run, row);

@@ -6,17 +6,18 @@
 #include <optional>
 #include <string_view>
 
-#include "anatomy/halving_record.h"
+#include "halving_record.h"
 #include "inspector/inspection.h"
 
 struct ZelvarRun {
-  EpsilonMethod method = 0;
+  std::optional<EpsilonMethod> method;  // none: the radio group had no item selected
   char32_t separator = U'.';
   HalvingRecord record;
 };
 
-// The run again with its record, as "Run" made it with the radio group at `method`.
-ZelvarRun RecordZelvarRun(EpsilonMethod method, char32_t separator);
+// The run again with its record, as "Run" made it with the radio group at `method`: no
+// record where the group had no method selected, as the window then lists nothing.
+ZelvarRun RecordZelvarRun(std::optional<EpsilonMethod> method, char32_t separator);
 
 // Line `line` (from 0) of the listing, whose text now is `lineText`.
 Inspection InspectZelvarLine(const std::optional<ZelvarRun>& run, std::size_t line, std::string_view lineText);

@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "fZelvar.h"
-#include "inspector_window/inspector_session.h"
-#include "inspector_window/last_run.h"
+#include "inspector/last_run.h"
+#include "inspector_window/inspector_window_holder.h"
 #include "zelvar_inspection.h"
 
 namespace {
 
 class TZelvarInspector : public TObject {
  public:
-  explicit TZelvarInspector(TForm1& form) : form_(form), session_(form) {
+  explicit TZelvarInspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] {
-      last_.Noted([method = form_.RadioGroup1->ItemIndex(), separator = DecimalSeparator()] {
+      last_.Noted([method = EpsilonMethodAt(form_.RadioGroup1->ItemIndex()), separator = DecimalSeparator()] {
         return RecordZelvarRun(method, separator);
       });
     });
@@ -24,11 +24,12 @@ class TZelvarInspector : public TObject {
  private:
   void InspectLine() {
     const int line = std::max(0, form_.Memo1->CaretLine());
-    session_.Show(InspectZelvarLine(last_.Get(), line, (*form_.Memo1->Lines())[line]), last_.Steps(InspectZelvarStep));
+    inspectorWindow_.Show(InspectZelvarLine(last_.Get(), line, (*form_.Memo1->Lines())[line]),
+                          last_.Steps(InspectZelvarStep));
   }
 
   TForm1& form_;
-  TInspectorSession session_;
+  TInspectorWindowHolder inspectorWindow_;
   TLastRun<ZelvarRun> last_;
 };
 

@@ -1,6 +1,7 @@
 #include "fQuindle2.h"
 
 #include "exp_series.h"
+#include "numeric/fp_exceptions.h"
 #include "numeric/number_reading.h"
 #include "numeric/precision.h"
 #include "numeric/value_text.h"
@@ -51,10 +52,19 @@ constexpr ResultField kResultFields[] = {
     {&TForm1::EditEI, &ExpSeriesResult::EI},
 };
 
-// Number reading, then the rounding of the assignment: EOverflow when it does not fit P.
+// The error report's message for a text that number reading refuses, quoting it whole.
+std::string NotAValidFloatingPointValue(const std::string& text) {
+  return "'" + text + "' is not a valid floating point value";
+}
+
+// Number reading, then the rounding of the assignment: EConvertError when the text is not
+// a number extended holds, EOverflow when its value does not fit P.
 template <StoredPrecision P>
 P ReadInto(const TEdit& edit) {
-  return Store<P>(ReadNumber(edit.Text(), DecimalSeparator()));
+  const std::string text = edit.Text();
+  const NumberReading reading = ReadNumber(text, DecimalSeparator());
+  if (reading.status != ReadingStatus::kRead) throw EConvertError(NotAValidFloatingPointValue(text));
+  return Store<P>(reading.value);
 }
 
 // Both buttons: errors are left to escape to the application's error report.

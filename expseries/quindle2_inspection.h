@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "anatomy/exp_series_record.h"
+#include "exp_series_record.h"
 #include "anatomy/reading_record.h"
 #include "inspector/inspection.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fQuindle2.h"
-#include "inspector_window/inspector_session.h"
-#include "inspector_window/last_run.h"
+#include "inspector/last_run.h"
+#include "inspector_window/inspector_window_holder.h"
 #include "quindle2_inspection.h"
 
 namespace {
@@ -23,15 +23,15 @@ constexpr InspectedEdit kInspected[] = {
 
 class TQuindle2Inspector : public TObject {
  public:
-  explicit TQuindle2Inspector(TForm1& form) : form_(form), session_(form) {
+  explicit TQuindle2Inspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] { Noted(NumberFormat::kSingle); });
     form.Button2->WatchClicks([this] { Noted(NumberFormat::kDouble); });
     for (const InspectedEdit& inspected : kInspected) {
       TEdit& edit = *(form.*inspected.edit);
       AddInspectCommand(edit, [this, &edit, control = inspected.control] {
         if (inputsTooLong_)
-          return session_.Show(NothingToShow(kTooLong), last_.Steps(InspectQuindle2Step));
-        session_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
+          return inspectorWindow_.Show(NothingToShow(kTooLong), last_.Steps(InspectQuindle2Step));
+        inspectorWindow_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
                       last_.Steps(InspectQuindle2Step));
       });
     }
@@ -55,7 +55,7 @@ class TQuindle2Inspector : public TObject {
   bool inputsTooLong_ = false;
 
   TForm1& form_;
-  TInspectorSession session_;
+  TInspectorWindowHolder inspectorWindow_;
   TLastRun<Quindle2Run> last_;
 };
 

@@ -5,11 +5,10 @@
 
 #include "exact_conversions.h"
 #include "extended_bits.h"
-#include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
 #include "numeric/number_reading.h"
-#include "numeric/utf8.h"
 #include "numeric/value_text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -52,12 +51,11 @@ void CheckShape(Extended value, const std::string& text, char32_t separator) {
 
 void CheckReadsBack(Extended value, const std::string& text, char32_t separator) {
   if (IsNaN(value) || IsInfinite(value)) return;
-  Extended reread;
-  try {
-    reread = ReadNumber(text, separator);
-  } catch (const EConvertError&) {
+  const NumberReading reading = ReadNumber(text, separator);
+  if (reading.status != ReadingStatus::kRead) {
     Fail("a value text that number reading refuses, for " + HexOf(value), text, separator);
   }
+  const Extended reread = reading.value;
   if (!FloatingPointSettingInForce()) Fail("number reading left the setting changed", text, separator);
   const std::string again = ValueText(reread, separator);
   if (again == text) return;

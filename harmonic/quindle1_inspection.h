@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "anatomy/harmonic_record.h"
+#include "harmonic_record.h"
 #include "inspector/inspection.h"
 
 enum class Quindle1Control { kN, kSum };

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "fQuindle1.h"
-#include "inspector_window/inspector_session.h"
-#include "inspector_window/last_run.h"
+#include "inspector/last_run.h"
+#include "inspector_window/inspector_window_holder.h"
 #include "quindle1_inspection.h"
 
 namespace {
 
 class TQuindle1Inspector : public TObject {
  public:
-  explicit TQuindle1Inspector(TForm1& form) : session_(form) {
+  explicit TQuindle1Inspector(TForm1& form) : inspectorWindow_(form) {
     form.Button1->WatchClicks([this] {
       last_.Noted([separator = DecimalSeparator()] { return RecordQuindle1Run(separator); });
     });
@@ -21,10 +21,10 @@ class TQuindle1Inspector : public TObject {
 
  private:
   void Inspect(const TEdit& edit, Quindle1Control control) {
-    session_.Show(InspectQuindle1(last_.Get(), control, edit.Text()), last_.Steps(InspectQuindle1Step));
+    inspectorWindow_.Show(InspectQuindle1(last_.Get(), control, edit.Text()), last_.Steps(InspectQuindle1Step));
   }
 
-  TInspectorSession session_;
+  TInspectorWindowHolder inspectorWindow_;
   TLastRun<Quindle1Run> last_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // 50-digit decimal floating point (Boost's cpp_dec_float) for what is not a rational:
-// e^x and H(n). Internal to the anatomy.
+// e^x and H(n), for the runs' records.
 #include <boost/multiprecision/cpp_dec_float.hpp>
 
 #include <string>

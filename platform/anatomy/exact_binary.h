@@ -1,6 +1,6 @@
 #pragma once
 // Exact binary values and rationals on Boost.Multiprecision, and their decimal digits.
-// Internal to the anatomy: its public headers show texts only.
+// For the anatomy and the runs' records, which work in exact values and show texts only.
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <optional>

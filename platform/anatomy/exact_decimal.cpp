@@ -1,7 +1,7 @@
 #include "exact_decimal.h"
 
 #include "exact_binary.h"
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 
 // Built in the digits' own string: a subnormal's 11,500 digits are not copied again.
 std::string LayoutDecimal(bool negative, DecimalDigits decimal, char32_t separator) {

@@ -1,9 +1,8 @@
 #include "reading_record.h"
 
 #include "format_rounding.h"
-#include "numeric/fp_exceptions.h"
 #include "numeric/number_reading.h"
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -42,12 +41,9 @@ TypedDecimal ParseTyped(std::string_view text, char32_t separator) {
 }  // namespace
 
 std::optional<ReadingRecord> RecordReading(std::string_view text, char32_t separator, NumberFormat store) {
-  Extended read;
-  try {
-    read = ReadNumber(text, separator);
-  } catch (const EConvertError&) {
-    return std::nullopt;
-  }
+  const NumberReading reading = ReadNumber(text, separator);
+  if (reading.status != ReadingStatus::kRead) return std::nullopt;
+  const Extended read = reading.value;
   const TypedDecimal typed = ParseTyped(text, separator);
   ReadingRecord record;
 

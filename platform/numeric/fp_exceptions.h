@@ -1,6 +1,6 @@
 #pragma once
-// The errors the programs can raise, named as the original platform named them.
-// A handler that lets one escape has it shown by the application's error report.
+// The errors the programs can raise. A handler that lets one escape has it shown by the
+// application's error report.
 #include <exception>
 #include <string>
 #include <utility>

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <string>
 
-#include "fp_exceptions.h"
 #include "power_of_ten.h"
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace {
 
-// An exponent is read only while below this; a digit after it makes the text invalid.
+// An exponent is read only while below this; a digit after it puts the text out of range.
 constexpr int kExponentLimit = 500;
 // Beyond +-5120 the scaling's result no longer depends on the scale, so clamping a
 // scale built from millions of fraction digits keeps it within int and changes nothing.
@@ -24,9 +22,10 @@ constexpr std::size_t kExactDigits = 19;
 // The text read from the left, one piece at a time.
 class Reader {
  public:
-  explicit Reader(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
+  explicit Reader(std::string_view text) : start_(text.data()), pos_(start_), end_(start_ + text.size()) {}
 
   bool AtEnd() const { return pos_ == end_; }
+  std::size_t Read() const { return static_cast<std::size_t>(pos_ - start_); }
   bool Take(char c) {
     if (AtEnd() || *pos_ != c) return false;
     ++pos_;
@@ -44,6 +43,7 @@ class Reader {
     pos_ += bytes.length;
     return true;
   }
+  bool PeeksDigit() const { return !AtEnd() && static_cast<unsigned char>(*pos_) - unsigned{'0'} <= 9; }
   int TakeDigit() {  // the digit's value, or -1 when no digit is next
     if (AtEnd()) return -1;
     const unsigned digit = static_cast<unsigned char>(*pos_) - unsigned{'0'};
@@ -81,13 +81,12 @@ class Reader {
     return true;
   }
 
+  const char* start_;
   const char* pos_;
   const char* end_;
 };
 
-[[noreturn]] void Refuse(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
+NumberReading Refused(const Reader& in, ReadingStatus why) { return {0, in.Read(), why}; }
 
 // Every digit goes into one accumulator, each step rounded to 64 bits. While it holds an
 // integer below 2^64 those steps are exact, so an integer stands in for it until the next
@@ -128,7 +127,7 @@ class DigitAccumulator {
 
 }  // namespace
 
-Extended ReadNumber(std::string_view text, char32_t separator) {
+NumberReading ReadNumber(std::string_view text, char32_t separator) {
   Reader in(text);
   in.SkipBlanks();
   const bool negative = in.Take('-');
@@ -139,7 +138,7 @@ Extended ReadNumber(std::string_view text, char32_t separator) {
   const std::string_view whole = in.TakeDigits(digits);
   const bool sawSeparator = in.TakeSeparator(separator);
   const std::string_view fraction = sawSeparator ? in.TakeDigits(digits) : std::string_view();
-  if (whole.empty() && !sawSeparator) Refuse(text);
+  if (whole.empty() && !sawSeparator) return Refused(in, ReadingStatus::kNotANumber);
 
   int exponent = 0;
   if (in.Take('E') || in.Take('e')) {
@@ -147,22 +146,23 @@ Extended ReadNumber(std::string_view text, char32_t separator) {
     if (!negativeExponent) in.Take('+');
     int digit;
     while (exponent < kExponentLimit && (digit = in.TakeDigit()) >= 0) exponent = exponent * 10 + digit;
+    if (exponent >= kExponentLimit && in.PeeksDigit()) return Refused(in, ReadingStatus::kOutOfRange);
     if (negativeExponent) exponent = -exponent;
   }
   in.SkipBlanks();
-  if (!in.AtEnd()) Refuse(text);
+  if (!in.AtEnd()) return Refused(in, ReadingStatus::kNotANumber);
 
   Extended accumulator;
   if (whole.size() + fraction.size() <= kExactDigits) {
     accumulator = static_cast<Extended>(digits);
   } else {
     accumulator = AccumulateManyDigits(whole, fraction);
-    if (IsInfinite(accumulator)) Refuse(text);  // the digits alone overflowed extended
+    if (IsInfinite(accumulator)) return Refused(in, ReadingStatus::kOutOfRange);  // the digits alone
   }
   const std::int64_t scale = std::clamp<std::int64_t>(exponent - static_cast<std::int64_t>(fraction.size()),
                                                       -kScaleClamp, kScaleClamp);
   const Extended value = scale == 0 ? accumulator : ScaleByPowerOfTen(accumulator, static_cast<int>(scale));
   // Overflowed extended: an infinity, or a NaN (which fails every comparison).
-  if (!(Abs(value) <= std::numeric_limits<Extended>::max())) Refuse(text);
-  return negative ? -value : value;
+  if (!(Abs(value) <= std::numeric_limits<Extended>::max())) return Refused(in, ReadingStatus::kOutOfRange);
+  return {negative ? -value : value, in.Read(), ReadingStatus::kRead};
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "power_of_ten.h"
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

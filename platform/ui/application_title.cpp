@@ -1,6 +1,6 @@
 #include "application_title.h"
 
-#include "utf8_case.h"
+#include "text/utf8_case.h"
 
 std::string ApplicationTitle(std::string_view executablePath) {
   std::string_view name = executablePath.substr(executablePath.find_last_of("/\\") + 1);

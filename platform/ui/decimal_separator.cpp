@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 #include "window_system.h"
 
 namespace {

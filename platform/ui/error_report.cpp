@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "numeric/fp_setting.h"
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 #include "window_system.h"
 
 namespace {

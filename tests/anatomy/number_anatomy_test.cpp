@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "anatomy_model.h"
-#include "halving.h"
 #include "anatomy/number_anatomy.h"
 
 namespace {
@@ -42,13 +41,10 @@ void ExpectAsModelled(const Case& c, char32_t separator = U'.', const std::strin
 
 Extended Pow2(int k) { return MakeExtended(1, k); }
 
-TEST(NumberAnatomy, EveryListedValueInItsFormat) {
-  const NumberFormat formats[] = {NumberFormat::kSingle, NumberFormat::kDouble, NumberFormat::kExtended};
-  for (int method = 0; method < 3; ++method) {
-    std::vector<Extended> listed;
-    HalveToEpsilon(method, [&listed](Extended e) { listed.push_back(e); });
-    ASSERT_FALSE(listed.empty());
-    for (const Extended e : listed) ExpectAsModelled({e, formats[method]});
+// The powers of two from 1 down to each format's epsilon, as the halving lists them.
+TEST(NumberAnatomy, PowersOfTwoDownToEpsilonInEachFormat) {
+  for (const NumberFormat format : {NumberFormat::kSingle, NumberFormat::kDouble, NumberFormat::kExtended}) {
+    for (int k = 0; k < LimitsOf(format).precision; ++k) ExpectAsModelled({Pow2(-k), format});
   }
 }
 

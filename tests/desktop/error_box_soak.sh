@@ -2,7 +2,7 @@
 # Soak: the real Quindle2 on its own X server, driven by real input events (as a user's
 # mouse and keyboard are), shows and closes the error box for an invalid x BOXES times;
 # the program's resident memory must stay flat. Synthetic Qt events do not reach the X11
-# code in which a box per report once cost about 2 KB, hence xdotool.
+# code where a box can hold on to memory after it closes, hence xdotool.
 #   error_box_soak.sh <Quindle2> [boxes]     (ctest label: soak)
 set -euo pipefail
 program=$1

@@ -33,7 +33,7 @@ class Quindle1InspectorTest : public QObject {
 
   void sumIsInspectedAsModelled() {
     QVERIFY(OpenInspector(*Form1, *Form1->Edit2, OpenedBy::ShiftF10));
-    const Extended sum = Store<Single>(ReadNumber(kStalledSum, U'.'));
+    const Extended sum = Store<Single>(ReadNumber(kStalledSum, U'.').value);
     QCOMPARE(ShownFields(*Form1), ModelledFields(sum, NumberFormat::kSingle));
     QCOMPARE(FieldText(*Form1, "Format"), "single");
     QVERIFY(CloseWithEscape(*Form1, *Form1->Edit2));

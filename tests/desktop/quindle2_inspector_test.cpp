@@ -46,7 +46,7 @@ class Quindle2InspectorTest : public QObject {
   void sumIsInspectedAsModelled() {
     QFETCH(OpenedBy, how);
     QVERIFY(OpenInspector(*Form1, *Form1->EditSum, how));
-    const Extended sum = Store<Single>(ReadNumber(kSingleSum, U'.'));
+    const Extended sum = Store<Single>(ReadNumber(kSingleSum, U'.').value);
     QCOMPARE(ShownFields(*Form1), ModelledFields(sum, NumberFormat::kSingle));
     QCOMPARE(FieldText(*Form1, "Format"), "single");
     QCOMPARE(FieldText(*Form1, "Notice"), "");

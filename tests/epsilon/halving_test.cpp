@@ -28,7 +28,7 @@ struct MethodCase {
 // Test names and failure reports name the case, not its bytes.
 void PrintTo(const MethodCase& c, std::ostream* os) {
   constexpr const char* kPrecisions[] = {"single", "double", "extended"};
-  *os << kPrecisions[c.method] << ", " << c.count << " values";
+  *os << kPrecisions[static_cast<int>(c.method)] << ", " << c.count << " values";
 }
 
 class HalvingTest : public testing::TestWithParam<MethodCase> {};
@@ -45,10 +45,16 @@ TEST_P(HalvingTest, TwoRunsGiveTheSameSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Precisions, HalvingTest,
-                         testing::Values(MethodCase{0, 24}, MethodCase{1, 53}, MethodCase{2, 64}));
+                         testing::Values(MethodCase{EpsilonMethod::kSingle, 24}, MethodCase{EpsilonMethod::kDouble, 53},
+                                         MethodCase{EpsilonMethod::kExtended, 64}));
 
-TEST(HalvingTest, OtherMethodsListNothing) {
-  for (EpsilonMethod method : {-1, 3, 1000}) EXPECT_TRUE(Listing(method).empty()) << method;
+// The radio group's item index: 0 to 2 name the methods in the order of its items; any
+// other index names none, and the window then lists nothing.
+TEST(HalvingTest, MethodAtTheRadioGroupsItemIndex) {
+  EXPECT_EQ(EpsilonMethodAt(0), EpsilonMethod::kSingle);
+  EXPECT_EQ(EpsilonMethodAt(1), EpsilonMethod::kDouble);
+  EXPECT_EQ(EpsilonMethodAt(2), EpsilonMethod::kExtended);
+  for (const int itemIndex : {-1, 3, 1000}) EXPECT_EQ(EpsilonMethodAt(itemIndex), std::nullopt) << itemIndex;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 template <StoredPrecision P>
 QStringList DirectResultTexts(const char* x, const char* eps) {
   const ExpSeriesResult r =
-      SumExpSeries<P>(Store<P>(ReadNumber(x, U'.')), Store<P>(ReadNumber(eps, U'.')));
+      SumExpSeries<P>(Store<P>(ReadNumber(x, U'.').value), Store<P>(ReadNumber(eps, U'.').value));
   QStringList texts;
   for (Extended value : {r.N(), r.Sum(), r.E(), r.SumI(), r.EI()})
     texts << QString::fromStdString(ValueText(value, U'.'));

@@ -15,7 +15,7 @@ std::optional<Quindle2Run> DefaultSingleRun() { return RecordQuindle2Run(NumberF
 TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
   const std::optional<Quindle2Run> run = DefaultSingleRun();
   const Extended plainSum =
-      SumExpSeries<Single>(Store<Single>(ReadNumber("-9.5", U'.')), Store<Single>(ReadNumber("1.0e-9", U'.'))).Sum();
+      SumExpSeries<Single>(Store<Single>(ReadNumber("-9.5", U'.').value), Store<Single>(ReadNumber("1.0e-9", U'.').value)).Sum();
   const Inspection i = InspectQuindle2(run, Quindle2Control::kSum, "2.13607945624972E-5", U'.');
   ExpectFieldsAsModelled(i, plainSum, NumberFormat::kSingle);
   EXPECT_EQ(i.Notice, "");

@@ -27,7 +27,7 @@ TEST_F(Quindle2InspectorWindow, SumAfterRunSingleAtMinusNinePointFive) {
   const std::string shownSum = Form1->EditSum->Text();
   headless::ChooseFromMenu(*Form1->EditSum, "Inspect");
   const Extended sum =
-      SumExpSeries<Single>(Store<Single>(ReadNumber("-9.5", U'.')), Store<Single>(ReadNumber("1.0e-9", U'.'))).Sum();
+      SumExpSeries<Single>(Store<Single>(ReadNumber("-9.5", U'.').value), Store<Single>(ReadNumber("1.0e-9", U'.').value)).Sum();
   ExpectShownAsModelled(sum, NumberFormat::kSingle);
   EXPECT_EQ(Field("Shown"), shownSum + ": Sum, single, pass 41");
   EXPECT_EQ(Steps().rows.size(), 41u);
@@ -68,7 +68,7 @@ TEST_F(Quindle2InspectorWindow, InputsAsReadAndTypedOverResults) {
 TEST_F(Quindle2InspectorWindow, AnExtendedSubnormalInFull) {
   headless::Type(*Form1->EditX, "3.6e-4951");  // the smallest subnormal, 2^-16445
   headless::PressCtrl(*Form1->EditX, 'I');
-  ExpectShownAsModelled(ReadNumber("3.6e-4951", U'.'), NumberFormat::kExtended);
+  ExpectShownAsModelled(ReadNumber("3.6e-4951", U'.').value, NumberFormat::kExtended);
   EXPECT_GT(Field("ExactValue").size(), 11000u);  // 5^16445: 11,495 significant digits
 }
 

@@ -16,10 +16,10 @@ struct LastLineCase {
 
 TEST(ZelvarInspection, LastLineInEachPrecision) {
   const LastLineCase cases[] = {
-      {0, NumberFormat::kSingle, "1.19209289550781E-7: line 24, single", "0x34000000",
+      {EpsilonMethod::kSingle, NumberFormat::kSingle, "1.19209289550781E-7: line 24, single", "0x34000000",
        ""},
-      {1, NumberFormat::kDouble, "2.22044604925031E-16: line 53, double", "0x3CB0000000000000", ""},
-      {2, NumberFormat::kExtended, "1.0842021724855E-19: line 64, extended", "0x3FC08000000000000000", ""},
+      {EpsilonMethod::kDouble, NumberFormat::kDouble, "2.22044604925031E-16: line 53, double", "0x3CB0000000000000", ""},
+      {EpsilonMethod::kExtended, NumberFormat::kExtended, "1.0842021724855E-19: line 64, extended", "0x3FC08000000000000000", ""},
   };
   for (const LastLineCase& c : cases) {
     const std::optional<ZelvarRun> run = RecordZelvarRun(c.method, U'.');
@@ -42,7 +42,7 @@ TEST(ZelvarInspection, LastLineInEachPrecision) {
 }
 
 TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
-  const ZelvarRun run = RecordZelvarRun(0, U'.');
+  const ZelvarRun run = RecordZelvarRun(EpsilonMethod::kSingle, U'.');
   const Inspection i = InspectZelvarStep(run, 24);
   ExpectFieldsAsModelled(i, MakeExtended(1, -24), NumberFormat::kSingle);
   EXPECT_EQ(i.Shown, "5.96046447753906E-8: tested after line 24, not listed, single");
@@ -64,7 +64,7 @@ TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
 }
 
 TEST(ZelvarInspection, SelectingAnotherRowInspectsItsNumber) {
-  const ZelvarRun run = RecordZelvarRun(2, U',');
+  const ZelvarRun run = RecordZelvarRun(EpsilonMethod::kExtended, U',');
   const Inspection first = InspectZelvarStep(run, 0), third = InspectZelvarStep(run, 2);
   EXPECT_EQ(first.ExactValue, "1");
   EXPECT_EQ(first.Origin, "e = 1, where the run starts.\nThen 1 + e = 2 exactly; in extended, not stored: 2, exact: "
@@ -77,12 +77,12 @@ TEST(ZelvarInspection, SelectingAnotherRowInspectsItsNumber) {
 
 TEST(ZelvarInspection, Notices) {
   EXPECT_EQ(InspectZelvarLine(std::nullopt, 0, "1").Notice, "Nothing to inspect yet: press \"Run\" first.");
-  const std::optional<ZelvarRun> run = RecordZelvarRun(1, U'.');
+  const std::optional<ZelvarRun> run = RecordZelvarRun(EpsilonMethod::kDouble, U'.');
   const Inspection typedOver = InspectZelvarLine(run, 3, "0.2");
   EXPECT_EQ(typedOver.Notice, "The text \"0.2\" no longer is the run's; the run showed \"0.125\", inspected below.");
   EXPECT_EQ(typedOver.ExactValue, "0.125");
   EXPECT_EQ(InspectZelvarLine(run, 53, "").Notice, "Nothing to show: the run listed no number on this line.");
-  EXPECT_EQ(InspectZelvarLine(RecordZelvarRun(3, U'.'), 0, "").Notice,
+  EXPECT_EQ(InspectZelvarLine(RecordZelvarRun(std::nullopt, U'.'), 0, "").Notice,
             "Nothing to show: the run listed no number on this line.");
 }
 

@@ -9,7 +9,6 @@
 #include "calibration_samples.h"
 #include "exact_conversions.h"
 #include "extended_bits.h"
-#include "numeric/fp_exceptions.h"
 #include "numeric/number_reading.h"
 #include "numeric/value_text.h"
 
@@ -68,12 +67,8 @@ TEST(CalibrationSamples, NumberReading) {
   for (const auto& fields : lines) {
     ASSERT_EQ(fields.size(), 3u);
     const std::string separator = fields[0], text = Unescape(fields[1]), expected = fields[2];
-    std::string read;
-    try {
-      read = HexOf(ReadNumber(text, FirstCharacter(separator)));
-    } catch (const EConvertError&) {
-      read = "invalid";
-    }
+    const NumberReading reading = ReadNumber(text, FirstCharacter(separator));
+    const std::string read = reading.status == ReadingStatus::kRead ? HexOf(reading.value) : "invalid";
     EXPECT_EQ(read, expected) << "'" << text << "' with separator " << separator;
     const auto model = exact::ReadNumber(text, separator);
     EXPECT_EQ(model ? exact::Hex(exact::ToPattern(*model)) : "invalid", expected) << "model, '" << text << "'";

@@ -4,7 +4,6 @@
 
 #include "exact_conversions.h"
 #include "extended_bits.h"
-#include "numeric/fp_exceptions.h"
 #include "numeric/number_reading.h"
 #include "numeric/value_text.h"
 #include "random_inputs.h"
@@ -14,11 +13,8 @@ namespace {
 constexpr int kPerChunk = 500'000;
 
 std::string ProductReading(const std::string& text, char32_t separator) {
-  try {
-    return HexOf(ReadNumber(text, separator));
-  } catch (const EConvertError&) {
-    return "invalid";
-  }
+  const NumberReading reading = ReadNumber(text, separator);
+  return reading.status == ReadingStatus::kRead ? HexOf(reading.value) : "invalid";
 }
 
 std::string ModelReading(const std::string& text, const std::string& separator) {
@@ -67,7 +63,7 @@ TEST_P(NumberReadingSweep, TextReadBackShowsTheSameText) {
   for (int i = 0; i < 4 * kPerChunk; ++i) {
     const Extended v = ExtendedOf(RandomNormal(rng, 0x3FFF - 16280, 0x3FFF + 16380));
     const std::string text = ValueText(v, U'.');
-    ASSERT_EQ(ValueText(ReadNumber(text, U'.'), U'.'), text) << HexOf(v);
+    ASSERT_EQ(ValueText(ReadNumber(text, U'.').value, U'.'), text) << HexOf(v);
   }
 }
 

@@ -1,28 +1,28 @@
-// Number reading: the syntax, the refusal message, the nearest value where it is
-// promised, and the stepwise exact model everywhere else.
+// Number reading: the syntax, where and why a refused text stops, the nearest value where
+// it is promised, and the stepwise exact model everywhere else.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "exact_conversions.h"
 #include "extended_bits.h"
-#include "numeric/fp_exceptions.h"
 #include "numeric/fp_setting.h"
 #include "numeric/number_reading.h"
-#include "numeric/utf8.h"
 #include "numeric/value_text.h"
 #include "random_inputs.h"
+#include "text/utf8.h"
 
 namespace {
 
-// The product's reading as an 80-bit pattern, or "invalid" with the message checked.
+// The product's reading as an 80-bit pattern, or "invalid"; a text read is read whole.
 std::string ProductReading(const std::string& text, char32_t separator) {
-  try {
-    return HexOf(ReadNumber(text, separator));
-  } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+  const NumberReading reading = ReadNumber(text, separator);
+  if (reading.status != ReadingStatus::kRead) {
+    EXPECT_LE(reading.stop, text.size()) << text;
     return "invalid";
   }
+  EXPECT_EQ(reading.stop, text.size()) << text;
+  return HexOf(reading.value);
 }
 
 std::string ModelReading(const std::string& text, char32_t separator) {
@@ -132,24 +132,48 @@ TEST(NumberReading, NineteenAndTwentyDigitsOnEitherSideOfTheSeparator) {
   }
 }
 
-TEST(NumberReading, RefusalQuotesTheWholeTextUnchanged) {
-  for (const std::string text : {"", " ", "  x  ", "abc", "1,5", "1E5000", "\t1", "'", "1E4999"}) {
-    try {
-      ReadNumber(text, U'.');
-      ADD_FAILURE() << "'" << text << "' was read";
-    } catch (const EConvertError& error) {
-      EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
-    }
+// Where reading stops (bytes read) and why, as std::from_chars tells it: at the first
+// byte that is no part of a number, at the exponent digit it no longer takes, or at the
+// end of a number beyond extended.
+TEST(NumberReading, WhereAndWhyReadingStops) {
+  struct StopCase {
+    std::string text;
+    char32_t separator;
+    ReadingStatus status;
+    std::size_t stop;
+  };
+  const std::string million(1'000'000, '7');
+  const StopCase cases[] = {
+      {"1.5", U'.', ReadingStatus::kRead, 3},
+      {"  12  ", U'.', ReadingStatus::kRead, 6},
+      {"1\u066B5", U'\u066B', ReadingStatus::kRead, 4},
+      {"", U'.', ReadingStatus::kNotANumber, 0},
+      {"   ", U'.', ReadingStatus::kNotANumber, 3},
+      {"  x  ", U'.', ReadingStatus::kNotANumber, 2},
+      {" -x", U'.', ReadingStatus::kNotANumber, 2},
+      {"\t1", U'.', ReadingStatus::kNotANumber, 0},
+      {"abc", U'.', ReadingStatus::kNotANumber, 0},
+      {"12abc", U'.', ReadingStatus::kNotANumber, 2},
+      {"1,5", U'.', ReadingStatus::kNotANumber, 1},
+      {"1 2", U'.', ReadingStatus::kNotANumber, 2},
+      {"1E5.", U'.', ReadingStatus::kNotANumber, 3},
+      {"1\u066B5\u066B", U'\u066B', ReadingStatus::kNotANumber, 4},
+      {"1E5000", U'.', ReadingStatus::kOutOfRange, 5},
+      {"1E-50000", U'.', ReadingStatus::kOutOfRange, 6},
+      {"1E4999", U'.', ReadingStatus::kOutOfRange, 6},
+      {million, U'.', ReadingStatus::kOutOfRange, million.size()},
+  };
+  for (const StopCase& c : cases) {
+    const NumberReading reading = ReadNumber(c.text, c.separator);
+    EXPECT_EQ(reading.status, c.status) << "'" << c.text.substr(0, 20) << "'";
+    EXPECT_EQ(reading.stop, c.stop) << "'" << c.text.substr(0, 20) << "'";
   }
 }
 
 TEST(NumberReading, LeavesTheFloatingPointSettingInForce) {
   ApplyFloatingPointSetting();
   for (const char* text : {"1E4999", "1E-4999", "1.5", "x"}) {
-    try {
-      ReadNumber(text, U'.');
-    } catch (const EConvertError&) {
-    }
+    ReadNumber(text, U'.');
     EXPECT_TRUE(FloatingPointSettingInForce()) << text;
   }
 }

@@ -20,14 +20,14 @@ TEST(RoundTrip, TextReadBackShowsTheSameText) {
     const char32_t separator = i % 4 == 0 ? U'\u066B' : i % 4 == 1 ? U',' : U'.';
     const Extended v = ExtendedOf(RandomNormal(rng, kLowestBiased, kHighestBiased));
     const std::string text = ValueText(v, separator);
-    ASSERT_EQ(ValueText(ReadNumber(text, separator), separator), text) << HexOf(v);
+    ASSERT_EQ(ValueText(ReadNumber(text, separator).value, separator), text) << HexOf(v);
   }
 }
 
 TEST(RoundTrip, ExtremesOfTheRange) {
   for (const char* text : {"1.18973149535723E4932", "1E-4900", "0.0001", "1E15", "999999999999999",
                            "9.99999999999999E-5", "-0.5", "0", "1.40129846432482E-45"}) {
-    EXPECT_EQ(ValueText(ReadNumber(text, U'.'), U'.'), text);
+    EXPECT_EQ(ValueText(ReadNumber(text, U'.').value, U'.'), text);
   }
 }
 

@@ -9,9 +9,9 @@
 #include "exact_conversions.h"
 #include "extended_bits.h"
 #include "numeric/precision.h"
-#include "numeric/utf8.h"
 #include "numeric/value_text.h"
 #include "random_inputs.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Controls as records: their place, their text, the events a user would cause.
 #include "headless_access.h"
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 
 namespace headless {
 

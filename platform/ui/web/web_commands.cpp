@@ -1,8 +1,9 @@
 // A control's commands: its context menu (right click, the Menu key, Shift+F10) is a small
 // menu on the page listing them, worked with the arrow keys, Home, End, Enter and Escape
 // or the mouse; Ctrl with a command's key gives it at once. A control without commands
-// keeps the browser's own menu. A right click in a memo has put the caret where it
-// clicked before the menu opens: the browser does that itself in a textarea (CaretLine).
+// keeps the browser's own menu. A right click in a memo puts the caret where it clicked
+// before the menu opens: the browser does that itself in a textarea, so that CaretLine
+// then gives the clicked line.
 #include <emscripten/bind.h>
 
 #include <cmath>
@@ -189,7 +190,8 @@ void SetCommands(NativeControl& control, std::vector<Command> commands) {
   control.commands = std::move(commands);
 }
 
-// Counted in the text itself (UTF-16, as the caret is), not in the rows wrapping makes.
+// The line breaks before the caret, counted in the text itself (UTF-16, as the caret's
+// offset is), not in the rows wrapping makes: a caret after a final line break counts it.
 int CaretLine(const NativeControl& memo) {
   val element = memo.element;
   val before = element["value"].call<val>("slice", 0, element["selectionStart"]);

@@ -1,6 +1,6 @@
 #include "harmonic_number.h"
 
-#include "decimal_float.h"
+#include "anatomy/decimal_float.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "exact_decimal.h"
-#include "operation_rounding.h"
+#include "anatomy/exact_decimal.h"
+#include "anatomy/operation_rounding.h"
 
 namespace {
 
@@ -19,13 +19,25 @@ struct Collector {
 
 }  // namespace
 
+NumberFormat FormatOf(EpsilonMethod method) {
+  switch (method) {
+    case EpsilonMethod::kSingle: return NumberFormat::kSingle;
+    case EpsilonMethod::kDouble: return NumberFormat::kDouble;
+    case EpsilonMethod::kExtended: break;
+  }
+  return NumberFormat::kExtended;
+}
+
+std::optional<NumberFormat> StoredFormatOf(EpsilonMethod method) {
+  if (method == EpsilonMethod::kExtended) return std::nullopt;
+  return FormatOf(method);
+}
+
 HalvingRecord RecordHalving(EpsilonMethod method, char32_t separator) {
   HalvingRecord record;
   Collector collector;
   HalveToEpsilon(method, [&record](Extended e) { record.listed.push_back(e); }, collector);
-  const std::optional<NumberFormat> store = method == 0   ? std::optional(NumberFormat::kSingle)
-                                            : method == 1 ? std::optional(NumberFormat::kDouble)
-                                                          : std::nullopt;
+  const std::optional<NumberFormat> store = StoredFormatOf(method);
   for (const TestSeen& t : collector.tests) {
     const OperationRounding r = RoundingOf(Operation::kAdd, 1, t.e, store, separator);
     record.tests.push_back({ExactDecimalText(t.e, separator), r.exact.text, store ? *r.stored : r.extended, t.goesOn});

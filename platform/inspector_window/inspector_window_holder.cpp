@@ -1,10 +1,10 @@
-#include "inspector_session.h"
+#include "inspector_window_holder.h"
 
 void AddInspectCommand(TControl& control, std::function<void()> inspect) {
   control.SetCommands({{"Inspect", 'I', std::move(inspect)}});
 }
 
-void TInspectorSession::Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step) {
+void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step) {
   if (!window_) {
     Application->CreateForm(window_, owner_);
     window_->SetOnStepSelected([this](std::size_t row) {

@@ -2,7 +2,7 @@
 // stored values, the exact terms, and the error's decomposition, which adds up exactly.
 #include <gtest/gtest.h>
 
-#include "anatomy/exp_series_record.h"
+#include "exp_series_record.h"
 #include "anatomy_model.h"
 #include "exp_series_model.h"
 

@@ -1,8 +1,8 @@
 #include "exp_series_record.h"
 
-#include "decimal_float.h"
-#include "exact_binary.h"
-#include "exact_decimal.h"
+#include "anatomy/decimal_float.h"
+#include "anatomy/exact_binary.h"
+#include "anatomy/exact_decimal.h"
 #include "numeric/fp_exceptions.h"
 
 namespace {

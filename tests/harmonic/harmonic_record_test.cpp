@@ -6,8 +6,8 @@
 #include <cmath>
 #include <map>
 
-#include "anatomy/harmonic_number.h"
-#include "anatomy/harmonic_record.h"
+#include "harmonic_number.h"
+#include "harmonic_record.h"
 #include "anatomy_model.h"
 #include "exact_rounding.h"
 

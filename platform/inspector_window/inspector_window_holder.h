@@ -10,9 +10,9 @@
 // Gives `control` the command "Inspect": its context menu's one item, and Ctrl+I.
 void AddInspectCommand(TControl& control, std::function<void()> inspect);
 
-class TInspectorSession {
+class TInspectorWindowHolder {
  public:
-  explicit TInspectorSession(TForm& owner) : owner_(owner) {}
+  explicit TInspectorWindowHolder(TForm& owner) : owner_(owner) {}
 
   // Shows `inspection`, opening the window beside the owner when it is not open; a step the
   // user then selects is shown as `step` inspects it.

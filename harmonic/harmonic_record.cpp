@@ -4,11 +4,11 @@
 #include <cmath>
 #include <set>
 
-#include "decimal_float.h"
-#include "exact_binary.h"
-#include "exact_decimal.h"
+#include "anatomy/decimal_float.h"
+#include "anatomy/exact_binary.h"
+#include "anatomy/exact_decimal.h"
+#include "anatomy/operation_rounding.h"
 #include "harmonic_number.h"
-#include "operation_rounding.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "anatomy/number_format.h"
+#include "anatomy/operation_rounding.h"
 #include "exp_series.h"
-#include "number_format.h"
-#include "operation_rounding.h"
 
 struct ExpSeriesRecord {
   NumberFormat precision = NumberFormat::kDouble;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "anatomy/halving_record.h"
+#include "halving_record.h"
 #include "anatomy_model.h"
 #include "exact_rounding.h"
 
@@ -12,20 +12,21 @@ namespace {
 
 TEST(HalvingRecord, EveryTestAgainstTheModel) {
   const exact::Format formats[] = {exact::kSingleFormat, exact::kDoubleFormat, exact::kExtendedFormat};
-  for (int method = 0; method < 3; ++method) {
-    SCOPED_TRACE(method);
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    const EpsilonMethod method = *EpsilonMethodAt(index);
     const HalvingRecord record = RecordHalving(method, U'.');
     std::vector<Extended> listed;
     HalveToEpsilon(method, [&listed](Extended e) { listed.push_back(e); });
     EXPECT_EQ(record.listed, listed);
-    ASSERT_EQ(record.tests.size(), listed.size() + (method == 2 ? 1 : 0));
+    ASSERT_EQ(record.tests.size(), listed.size() + (method == EpsilonMethod::kExtended ? 1 : 0));
     for (std::size_t k = 0; k < record.tests.size(); ++k) {
       const HalvingTest& t = record.tests[k];
       // Single and double test the halved e; extended tests e before listing it.
-      const mpq_class e = exact::TwoToThe(-static_cast<long>(method == 2 ? k : k + 1));
+      const mpq_class e = exact::TwoToThe(-static_cast<long>(method == EpsilonMethod::kExtended ? k : k + 1));
       EXPECT_EQ(t.e, exact::AllDigitsText(e, "."));
       EXPECT_EQ(t.sumExact, exact::AllDigitsText(1 + e, "."));
-      const exact::RoundingModel sum = exact::RoundWithDirection(1 + e, formats[method]);
+      const exact::RoundingModel sum = exact::RoundWithDirection(1 + e, formats[index]);
       EXPECT_EQ(t.sum.exact, exact::AllDigitsText(sum.value, "."));
       EXPECT_EQ(t.sum.tie, sum.tie);
       EXPECT_EQ(t.goesOn, sum.value > 1);
@@ -35,7 +36,7 @@ TEST(HalvingRecord, EveryTestAgainstTheModel) {
 }
 
 TEST(HalvingRecord, SingleEndsOnTheTieThatRoundsBackToOne) {
-  const HalvingRecord record = RecordHalving(0, U',');
+  const HalvingRecord record = RecordHalving(EpsilonMethod::kSingle, U',');
   const HalvingTest& last = record.tests.back();
   EXPECT_EQ(last.e, "5,9604644775390625E-8");
   EXPECT_EQ(last.sumExact, "1,000000059604644775390625");
@@ -49,14 +50,13 @@ TEST(HalvingRecord, SingleEndsOnTheTieThatRoundsBackToOne) {
 }
 
 TEST(HalvingRecord, ExtendedEndsWhenTheUnstoredSumTies) {
-  const HalvingRecord record = RecordHalving(2, U'.');
+  const HalvingRecord record = RecordHalving(EpsilonMethod::kExtended, U'.');
   const HalvingTest& last = record.tests.back();
   EXPECT_EQ(last.e, "5.42101086242752217003726400434970855712890625E-20");
   EXPECT_EQ(last.sum.format, NumberFormat::kExtended);
   EXPECT_EQ(last.sum.exact, "1");
   EXPECT_TRUE(last.sum.tie);
   EXPECT_FALSE(last.goesOn);
-  EXPECT_TRUE(RecordHalving(3, U'.').tests.empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "numeric/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

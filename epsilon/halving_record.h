@@ -1,11 +1,12 @@
 #pragma once
 // The record of a machine-epsilon run: at each test of the loop, e, 1 + e exact, 1 + e as
 // compared with 1 (stored in single or double; in extended never stored), and its rounding.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "anatomy/rounding_step.h"
 #include "halving.h"
-#include "rounding_step.h"
 
 struct HalvingTest {
   std::string e;          // e as tested, exact
@@ -20,3 +21,8 @@ struct HalvingRecord {
 };
 
 HalvingRecord RecordHalving(EpsilonMethod method, char32_t separator);
+
+// The format the method computes in, and the one it stores its sums in (none: extended
+// compares an unstored sum).
+NumberFormat FormatOf(EpsilonMethod method);
+std::optional<NumberFormat> StoredFormatOf(EpsilonMethod method);
