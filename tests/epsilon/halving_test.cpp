@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "exact_power_text.h"
 #include "halving.h"
+#include "numeric/value_text.h"
 
 namespace {
 
@@ -40,8 +43,13 @@ TEST_P(HalvingTest, ListsEveryPowerOfTwoDownToEpsilon) {
     EXPECT_TRUE(IsPowerOfTwo(values[i], i)) << "value " << i;
 }
 
-TEST_P(HalvingTest, TwoRunsGiveTheSameSequence) {
-  EXPECT_EQ(Listing(GetParam().method), Listing(GetParam().method));
+// The whole listing as the memo shows it, line for line against 2^-i's exact decimal
+// expansion rounded to 18 digits (GMP), so every digit of every line is checked.
+TEST_P(HalvingTest, ListingReadsAsTheExactPowersOfTwo) {
+  std::string listed, exact;
+  for (Extended value : Listing(GetParam().method)) listed += ValueText(value, U'.') + "\n";
+  for (int i = 0; i < GetParam().count; ++i) exact += ExactPowerOfTwoText(i, ".") + "\n";
+  EXPECT_EQ(listed, exact);
 }
 
 INSTANTIATE_TEST_SUITE_P(Precisions, HalvingTest,
