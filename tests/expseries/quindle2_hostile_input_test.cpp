@@ -1,10 +1,14 @@
 // What a hostile user types or pastes into Quindle2: texts far longer than any edit shows,
-// and right-to-left controls. The edits keep every character, the report quotes the
-// whole text when copied, its box fits on the screen, and its sentence reads in order.
+// and right-to-left controls. The edits keep every character typed and refuse a paste
+// too long to handle, saying why, with memory level; the report quotes the whole text
+// when copied, its box fits on the screen, and its sentence reads in order.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QLocale>
 #include <QTest>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include "layer_test_main.h"
 #include "message_box_catcher.h"
@@ -14,13 +18,26 @@ namespace {
 
 const QString kNotANumber = QStringLiteral("' is not a valid floating point value.");
 
-// Pastes `text` over the whole of EditX, as a user would with Ctrl+A, Ctrl+V.
-void PasteIntoX(const QString& text) {
-  QApplication::clipboard()->setText(text);
+// Pastes the clipboard over the whole of EditX, as a user would with Ctrl+A, Ctrl+V.
+void PasteIntoX() {
   QLineEdit* line = LineEdit(Form1->EditX);
   QTest::mouseClick(line, Qt::LeftButton);
   QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+}
+
+void PasteIntoX(const QString& text) {
+  QApplication::clipboard()->setText(text);
+  PasteIntoX();
+}
+
+// The test's resident memory, from the kernel's account of the process.
+long ResidentKilobytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+  return -1;
 }
 
 // Where the character at `index` of `text` is drawn, from the left, on one line laid out
@@ -49,16 +66,23 @@ class Quindle2HostileInputTest : public QObject {
 
   void longTextIsKeptQuotedWholeAndBoxFits_data() {
     QTest::addColumn<int>("length");
-    QTest::newRow("100,000 characters") << 100'000;
-    QTest::newRow("a megabyte") << 1'000'000;
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("the longest paste, 32,767 characters") << 32'767 << true;
+    // Typing has no limit; a megabyte of key clicks would take the test minutes, so the
+    // text is put in as the edit's own.
+    QTest::newRow("a megabyte typed") << 1'000'000 << false;
   }
 
   // Digits with one letter in the middle: not a number, whatever the reading does.
   void longTextIsKeptQuotedWholeAndBoxFits() {
     QFETCH(int, length);
+    QFETCH(bool, pasted);
     QString text(length, u'7');
     text[length / 2] = u'x';
-    PasteIntoX(text);
+    if (pasted)
+      PasteIntoX(text);
+    else
+      LineEdit(Form1->EditX)->setText(text);
     QCOMPARE(Form1->EditX->Text().size(), std::size_t(length));
     MessageBoxCatcher catcher(/*pressCtrlC=*/true);
     Press(RunButton::Double);
@@ -71,6 +95,39 @@ class Quindle2HostileInputTest : public QObject {
                             .arg(box.frame.width()).arg(box.frame.height())
                             .arg(box.frame.x()).arg(box.frame.y())));
     QCOMPARE(Form1->EditX->Text().size(), std::size_t(length));  // still there afterwards
+  }
+
+  void pasteTooLongIsRefusedAndSaysWhy_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("one past the longest") << 32'768;
+    QTest::newRow("a megabyte") << (1 << 20);
+  }
+
+  // The edit keeps what it held, and a tooltip at it gives both counts as the regional
+  // settings write them.
+  void pasteTooLongIsRefusedAndSaysWhy() {
+    QFETCH(int, length);
+    TypeInto(Form1->EditX, "1.5");
+    PasteIntoX(QString(length, u'7'));
+    QCOMPARE(Form1->EditX->Text(), "1.5");
+    QVERIFY(QToolTip::isVisible());
+    const QLocale locale = QLocale::system();
+    QCOMPARE(QToolTip::text(), QStringLiteral("<b>Text too long</b><br>The text on the clipboard is %1 "
+                                              "characters long. At most %2 can be pasted here.")
+                                   .arg(locale.toString(length), locale.toString(32767)));
+  }
+
+  // A megabyte pasted again and again costs no memory that stays: a line edit that took
+  // it kept tens of megabytes a paste (its layout and its undo, a record per character).
+  void memoryStaysLevelOverRepeatedPastes() {
+    QApplication::clipboard()->setText(QString(1 << 20, u'7'));
+    PasteIntoX();  // the first settles the tooltip's window and fonts
+    const long before = ResidentKilobytes();
+    for (int i = 0; i < 10; ++i) PasteIntoX();
+    const long after = ResidentKilobytes();
+    QVERIFY(before > 0);
+    QVERIFY2(after - before < 1024, qPrintable(QStringLiteral("resident memory %1 KB before ten pastes "
+                                                              "of a megabyte, %2 KB after").arg(before).arg(after)));
   }
 
   void sentenceReadsInOrderWhateverIsTyped_data() {

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 #include "qt_native.h"
 #include "qt_widgets.h"
@@ -21,11 +20,7 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
       QObject::connect(button, &QPushButton::clicked, [&control] { control.events.Clicked(); });
       return button;
     }
-    case ControlKind::Edit: {
-      auto* edit = new QLineEdit(parent);
-      edit->setMaxLength(std::numeric_limits<int>::max());  // Qt's default would cut at 32767
-      return edit;
-    }
+    case ControlKind::Edit: return new LineEdit(parent);
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);

@@ -1,13 +1,31 @@
 #pragma once
-// The kinds of control that are more than a standard widget: the table of texts and the
-// picture. Only the backend and its own tests look in here.
+// The kinds of control that are more than a standard widget: the edit, the table of texts
+// and the picture. Only the backend and its own tests look in here.
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "ui/window_system.h"
+
+// A line edit that takes any length typed, and refuses a paste longer than
+// paste_limit::kLongest with a tooltip at the edit that says why, beside the warning sound
+// (as the Windows edition's balloon does).
+class LineEdit : public QLineEdit {
+ public:
+  explicit LineEdit(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  bool Refuses(const QString& pasted);  // true when it refused and said so
+};
 
 // The cells as the layer gave them, converted only when a row comes into view: a run's
 // steps may be many thousands of rows.
