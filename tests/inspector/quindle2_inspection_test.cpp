@@ -36,9 +36,10 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
   EXPECT_EQ(i.Steps.note.back(),
             "Largest single contribution: -0.0001225549876164296737213403880070546737213..., the term's rounding in "
             "pass 10 (marked)");
-  ASSERT_EQ(i.Picture.series.size(), 2u);
-  EXPECT_EQ(i.Picture.series[0].points.size(), 41u);
-  EXPECT_EQ(i.Picture.y.scale, AxisScale::kLog10);
+  ASSERT_EQ(i.Picture.panels.size(), 1u);
+  ASSERT_EQ(i.Picture.panels[0].series.size(), 2u);
+  EXPECT_EQ(i.Picture.panels[0].series[0].points.size(), 41u);
+  EXPECT_EQ(i.Picture.panels[0].y.scale, AxisScale::kLog10);
 }
 
 TEST(Quindle2Inspection, SelectingAPassInspectsItsSum) {
