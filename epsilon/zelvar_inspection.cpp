@@ -78,45 +78,46 @@ StepsTable Steps(const ZelvarRun& run, std::size_t selected) {
   return table;
 }
 
-double Ratio(Extended a, Extended b) { return static_cast<double>(a / b); }
-
-// 1 + e as compared, its neighbours in the format, and 1 and the exact 1 + e where they fall
-// near it; x in spacings above 1 + e.
+// The number line just around 1, in steps of the format's spacing at 1: 1, the next number
+// up, the midpoint between them, and where this row's exact 1 + e falls. The midpoint's and
+// the next number's digits are those of the run's own last two tests (the tie, and the
+// last sum greater than 1).
 Plot NearOne(const ZelvarRun& run, std::size_t row) {
   const NumberFormat format = FormatOf(run);
-  const Extended e = RowValue(run, row);
-  const HalvingTest* t = TestOf(run, row);
-  const Extended v = t ? t->sum.value : 1 + e;  // only single's and double's 1 + 1 is untested: 2, exact
-  const int p = LimitsOf(format).precision;
-  const Extended gap = v >= 2 ? MakeExtended(1, 2 - p) : MakeExtended(1, 1 - p);
-  const double below = v == 1 || v == 2 ? -0.5 : -1;
   const std::string name(NameOf(format));
+  const int p = LimitsOf(format).precision;
+  const Extended spacing = MakeExtended(1, 1 - p);
+  const std::size_t tieRow = RowCount(run) - 1;
+  const double steps = static_cast<double>(RowValue(run, row) / spacing);
+  const std::string step = "2^" + std::to_string(1 - p);
 
   Plot plot;
-  plot.title = "Numbers near 1 + e in " + name;
-  plot.x = {"distance from 1 + e, in spacings above it", AxisScale::kLinear, -2.5, 2.5, {}};
-  for (int k = -2; k <= 2; ++k) plot.x.ticks.push_back({static_cast<double>(k), std::to_string(k)});
-  plot.y = {"", AxisScale::kLinear, -1, 1, {}};
-  PlotSeries values{"the " + name + " numbers", SeriesStyle::kPoints, {}};
-  for (double x = below; x >= -2; x += below) values.points.push_back({x, 0});
-  for (int k = 0; k <= 2; ++k) values.points.push_back({static_cast<double>(k), 0});
-  plot.series.push_back(values);
+  plot.title = "Numbers near 1 in " + name;
+  plot.x = {"distance above 1, in steps of " + step, AxisScale::kLinear, -1.25, 2.75, {}};
+  for (int k = -1; k <= 2; ++k) plot.x.ticks.push_back({double(k), k < 0 ? "−" + std::to_string(-k) : std::to_string(k)});
+  PlotPanel line;
+  line.y = {"", AxisScale::kLinear, 0, 1, {}};
+  line.series.push_back({name + " numbers", SeriesStyle::kPoints, {{-1, 0}, {-0.5, 0}, {0, 0}, {1, 0}, {2, 0}}});
 
-  const NumberAnatomy a = AnatomyOf(v, format, run.separator);
-  plot.markers.push_back({{0, 0}, "1 + e = " + a.exact, true});
-  plot.markers.push_back({{below, 0}, "below: " + a.below, false});
-  plot.markers.push_back({{1, 0}, "above: " + a.above, false});
-  const double one = Ratio(1 - v, gap);
-  if (one >= -2.5 && one < below) plot.markers.push_back({{one, 0}, "1", false});
-  const double exact = Ratio(e - (v - 1), gap);
-  if (t && exact != 0) plot.markers.push_back({{exact, 0}, "1 + e exactly = " + t->sumExact, true});
-  // Where the next test's sum falls: on the last listed line, halfway, the tie that ends the loop.
-  if (row + 1 < RowCount(run)) {
-    if (const HalvingTest* next = TestOf(run, row + 1)) {
-      const double at = Ratio(e / 2 - (v - 1), gap);
-      if (at >= -2.5 && at <= 2.5) plot.markers.push_back({{at, 0}, "next test: 1 + e/2 = " + next->sumExact, false});
-    }
-  }
+  // 1 + e first: the point of the picture takes the nearest place for its name.
+  const HalvingTest* t = TestOf(run, row);
+  const bool shown = steps <= 2;
+  std::string key = t ? t->sumExact : "2";
+  if (!t) key += ", not tested";
+  else if (t->sum.direction != RoundingDirection::kExact) key += ", compared as " + t->sum.exact + " (" + DirectionText(t->sum) + ")";
+  line.markers.push_back({{steps, 0}, "1 + e", key, true, shown ? MarkerShape::kDot : MarkerShape::kBeyond});
+  if (const HalvingTest* tie = TestOf(run, tieRow))
+    line.markers.push_back({{0.5, 0}, "midpoint", tie->sumExact, false, MarkerShape::kRule});
+  if (const HalvingTest* last = TestOf(run, tieRow - 1))
+    line.markers.push_back({{1, 0}, "next up", last->sumExact, false});
+  line.markers.push_back({{0, 0}, "1", "", false});
+  plot.panels.push_back(line);
+
+  const std::string a = format == NumberFormat::kExtended ? "an " : "a ";
+  if (!t) plot.caption = "The run halves before it tests 1 + 1 = 2.";
+  else if (!t->goesOn) plot.caption = "1 + e is on the midpoint: a tie, rounds to 1.";
+  else if (shown) plot.caption = "1 + e is exact: " + a + name + " number above 1.";
+  else plot.caption = "1 + e is exact, far to the right of 1.";
   return plot;
 }
 

@@ -1,5 +1,6 @@
 #include "quindle2_inspection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anatomy/exact_decimal.h"
@@ -73,7 +74,9 @@ std::vector<PlotTick> DecadeTicks(double from, double to) {
 
 Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected) {
   Plot plot;
-  plot.title = "Terms and the partial sum's error against n, " + PrecisionName(run);
+  plot.title = "Terms and the sum's error against n, " + PrecisionName(run);
+  plot.caption = run.record.overflowed ? "The sum overflows " + PrecisionName(run) + " as the terms grow."
+                                       : "The largest terms' roundings stay in the sum.";
   PlotSeries terms{"|term|", SeriesStyle::kLine, {}}, errors{"|partial sum - exact partial sum|", SeriesStyle::kLine, {}};
   double low = 0, high = 0;
   const auto add = [&](PlotSeries& series, double n, double value) {
@@ -89,19 +92,27 @@ Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected)
     if (k < run.decomposition.partialSumErrors.size()) add(errors, double(k + 1), run.decomposition.partialSumErrors[k]);
   }
   const double last = double(run.record.passes.size());
-  plot.x = {"n", AxisScale::kLinear, 0, last + 1, {}};
-  for (int n = 0; n <= last; n += 10) plot.x.ticks.push_back({double(n), std::to_string(n)});
-  plot.y = {"magnitude", AxisScale::kLog10, std::floor(low), std::ceil(high), DecadeTicks(std::floor(low), std::ceil(high))};
-  plot.series = {terms, errors};
+  plot.x = {"n (pass)", AxisScale::kLinear, 0, last + 1, {}};
+  const int step = last > 100 ? 20 : last > 40 ? 10 : 5;
+  for (int n = 0; n <= last; n += step) plot.x.ticks.push_back({double(n), std::to_string(n)});
+  PlotPanel panel;
+  panel.y = {"magnitude, log scale", AxisScale::kLog10, std::floor(low), std::ceil(high),
+             DecadeTicks(std::floor(low), std::ceil(high))};
+  panel.series = {terms, errors};
+  // The inspected pass on the error's line, or on the term's where its error is 0.
+  if (selected) {
+    const double n = double(*selected + 1);
+    const auto at = [n](const PlotSeries& s) {
+      return std::find_if(s.points.begin(), s.points.end(), [n](const PlotPoint& p) { return p.x == n; });
+    };
+    if (const auto e = at(errors); e != errors.points.end()) panel.markers.push_back({*e, PassText(*selected), "", true});
+    else if (const auto t = at(terms); t != terms.points.end())
+      panel.markers.push_back({*t, PassText(*selected), "", true});
+  }
   const std::size_t largest = run.decomposition.largestPass;
   if (largest < run.record.passes.size())
-    plot.markers.push_back({{double(largest + 1), 0}, "costs most: " + PassText(largest), false});
-  if (selected && *selected < errors.points.size() + 1) {
-    for (const PlotPoint& p : errors.points)
-      if (p.x == double(*selected + 1)) plot.markers.push_back({p, PassText(*selected), true});
-  }
-  for (PlotMarker& m : plot.markers)
-    if (!m.emphasized) m.at.y = std::floor(low);
+    panel.markers.push_back({{double(largest + 1), std::floor(low)}, "costs most: " + PassText(largest), "", false});
+  plot.panels = {panel};
   return plot;
 }
 

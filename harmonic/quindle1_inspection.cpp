@@ -1,6 +1,8 @@
 #include "quindle1_inspection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "anatomy/exact_decimal.h"
 #include "inspector/origin_text.h"
@@ -39,34 +41,101 @@ StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   return table;
 }
 
-// H(n) to the precision of a picture: ln n + gamma + 1/(2n) - 1/(12n^2).
-double TrueSum(double n) { return std::log(n) + 0.57721566490153286 + 1 / (2 * n) - 1 / (12 * n * n); }
+// H(n) to the precision of a picture: summed where n is small, else ln n + gamma + 1/(2n)
+// - 1/(12n^2) + 1/(120n^4).
+double TrueSum(double n) {
+  if (n < 64) {
+    double h = 0;
+    for (double k = n; k >= 1; --k) h += 1 / k;
+    return h;
+  }
+  return std::log(n) + 0.57721566490153286 + 1 / (2 * n) - 1 / (12 * n * n) + 1 / (120 * n * n * n * n);
+}
 
+// The stored sum at n: at the recorded passes as recorded, and between the first pass of a
+// binade whose terms add a whole spacing and that binade's end, one spacing more each pass.
+std::vector<PlotPoint> StoredSums(const HarmonicRecord& record) {
+  std::vector<PlotPoint> points;
+  for (std::size_t k = 0; k < record.samples.size(); ++k) {
+    const HarmonicSample& s = record.samples[k];
+    points.push_back({double(s.n), double(s.value)});
+    if (k + 1 == record.samples.size()) break;
+    const long next = record.samples[k + 1].n;
+    for (const HarmonicBinade& b : record.binades)
+      if (b.firstBelowSpacing != 0 && s.n >= b.firstBelowSpacing && next <= b.lastPass) {
+        const long last = b.firstAtMostHalf != 0 ? std::min(next, b.firstAtMostHalf) : next;
+        const double spacing = std::ldexp(1.0, b.exponent - 23);
+        for (double f = 1.0 / 16; f < 1; f += 1.0 / 16) {
+          const long n = std::lround(double(s.n) * std::pow(double(last) / double(s.n), f));  // evenly on the log axis
+          if (n > s.n && n < last) points.push_back({double(n), double(s.value) + double(n - s.n) * spacing});
+        }
+      }
+  }
+  return points;
+}
+
+std::string BinadeText(int exponent) {
+  return "[" + std::to_string(1L << exponent) + ", " + std::to_string(1L << (exponent + 1)) + ")";
+}
+
+// The stored sum beside H(n) against n, and below it their difference on its own axis,
+// where the terms that each add a whole spacing stand out.
 Plot StoredAndTrue(const Quindle1Run& run, std::size_t selected) {
   Plot plot;
-  plot.title = "The stored sum and the true sum H(n), single";
+  plot.title = "The stored sum and H(n), single";
   const double lastN = double(run.record.samples.back().n);
-  plot.x = {"n", AxisScale::kLog2, 0, std::ceil(std::log2(lastN)), {}};
-  for (int k = 0; k <= plot.x.to; k += 3) plot.x.ticks.push_back({double(k), "2^" + std::to_string(k)});
-  plot.y = {"sum", AxisScale::kLinear, 0, 16, {}};
-  for (int k = 0; k <= 16; k += 4) plot.y.ticks.push_back({double(k), std::to_string(k)});
+  plot.x = {"n (passes)", AxisScale::kLog2, 0, std::ceil(std::log2(lastN)), {}};
+  for (int k = 0; k <= plot.x.to; ++k) plot.x.ticks.push_back({double(k), "2^" + std::to_string(k)});
+
+  const std::vector<PlotPoint> sums = StoredSums(run.record);
+  PlotPanel top, bottom;
+  top.y = {"sum", AxisScale::kLinear, 0, 16, {}};
+  for (int k = 0; k <= 16; k += 4) top.y.ticks.push_back({double(k), std::to_string(k)});
   PlotSeries stored{"stored sum", SeriesStyle::kLine, {}}, exact{"true sum H(n)", SeriesStyle::kLine, {}};
-  for (const HarmonicSample& s : run.record.samples) stored.points.push_back({std::log2(double(s.n)), double(s.value)});
-  exact.points.push_back({0, 1});
-  for (double k = 0.25; k <= plot.x.to; k += 0.25) exact.points.push_back({k, TrueSum(std::exp2(k))});
-  plot.series = {stored, exact};
+  PlotSeries excess{"", SeriesStyle::kLine, {}};
+  double high = 0, low = 0;
+  for (const PlotPoint& s : sums) {
+    stored.points.push_back({std::log2(s.x), s.y});
+    const double difference = s.y - TrueSum(s.x);
+    excess.points.push_back({std::log2(s.x), difference});
+    high = std::max(high, difference);
+    low = std::min(low, difference);
+  }
+  for (double k = 0; k <= plot.x.to; k += 0.25) exact.points.push_back({k, TrueSum(std::round(std::exp2(k)))});
+  top.series = {stored, exact};
+  bottom.series = {excess};
+  // Ticks at a round step that gives three to six of them.
+  double step = std::pow(10.0, std::floor(std::log10(std::max(high - low, 1e-9))));
+  while ((high - low) / step > 6) step *= 2;
+  while ((high - low) / step < 2) step /= 2;
+  bottom.y = {"stored minus H(n)", AxisScale::kLinear, std::floor(low / step) * step, std::ceil(high / step) * step, {}};
+  for (double v = bottom.y.from; v <= bottom.y.to + step / 2; v += step) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::fabs(v) < step / 2 ? 0.0 : v);
+    bottom.y.ticks.push_back({v, text});
+  }
+
   for (const HarmonicBinade& b : run.record.binades) {
-    plot.bands.push_back({std::log2(double(b.firstPass)), std::log2(double(b.lastPass)),
-                          "[2^" + std::to_string(b.exponent) + ", 2^" + std::to_string(b.exponent + 1) + "): spacing " + b.spacing});
+    plot.bands.push_back({std::log2(double(b.firstPass)), std::log2(double(b.lastPass) + 1), BinadeText(b.exponent)});
     if (b.firstBelowSpacing != 0)
       for (const HarmonicSample& s : run.record.samples)
         if (s.n == b.firstBelowSpacing)
-          plot.markers.push_back({{std::log2(double(s.n)), double(s.value)}, "each term adds a whole spacing from here", false});
+          bottom.markers.push_back({{std::log2(double(s.n)), double(s.value) - TrueSum(double(s.n))},
+                                    "from pass " + std::to_string(s.n), "", false});
   }
+  plot.bandsName = "binades of the sum";
   const HarmonicSample& last = run.record.samples.back();
-  plot.markers.push_back({{std::log2(double(last.n)), double(last.value)}, "the stall: n = " + std::to_string(last.n), false});
   const HarmonicSample& s = run.record.samples.at(selected);
-  plot.markers.push_back({{std::log2(double(s.n)), double(s.value)}, "inspected: n = " + std::to_string(s.n), true});
+  const bool stall = &s == &last;
+  bottom.markers.push_back({{std::log2(double(last.n)), double(last.value) - TrueSum(double(last.n))},
+                            "the stall",
+                            "pass " + std::to_string(last.n) + ", sum \u2212 H(n) = " + last.excess, stall});
+  if (!stall)
+    top.markers.push_back({{std::log2(double(s.n)), double(s.value)}, "pass " + std::to_string(s.n), "", true});
+  plot.panels = {top, bottom};
+  const long from = run.record.binades.back().firstBelowSpacing;
+  plot.caption = from != 0 ? "From pass " + std::to_string(from) + " terms add a whole spacing."
+                           : "The stored sum stays with H(n) until it stalls.";
   return plot;
 }
 

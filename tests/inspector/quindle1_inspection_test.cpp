@@ -41,9 +41,17 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
   const Plot& p = i.Picture;
   EXPECT_EQ(p.x.scale, AxisScale::kLog2);
   ASSERT_EQ(p.bands.size(), 4u);
-  EXPECT_EQ(p.bands[3].to, 21);
-  EXPECT_EQ(p.markers[0].label, "each term adds a whole spacing from here");
-  EXPECT_DOUBLE_EQ(p.markers[0].at.x, std::log2(1048577.0));  // pass 2^20 + 1, on the log scale
+  EXPECT_EQ(p.bands[3].to, std::log2(2097153.0));
+  EXPECT_EQ(p.caption, "From pass 1048577 terms add a whole spacing.");
+  // Under the sums, their difference: from pass 2^20 + 1 on, it leaves 0.
+  ASSERT_EQ(p.panels.size(), 2u);
+  const std::vector<PlotMarker>& m = p.panels[1].markers;
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].label, "from pass 1048577");
+  EXPECT_DOUBLE_EQ(m[0].at.x, std::log2(1048577.0));
+  EXPECT_NEAR(m[0].at.y, -0.0364760905, 1e-9);
+  EXPECT_EQ(m[1].key, "pass 2097152, sum \u2212 H(n) = 0.2703760136612898628754003");
+  EXPECT_NEAR(m[1].at.y, 0.2703760137, 1e-9);
 }
 
 TEST(Quindle1Inspection, NAndARecordedPass) {

@@ -48,9 +48,10 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
                 "rounding in pass 10 (marked)",
                 "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where "
                 "rounded."}));
-  ASSERT_EQ(i.Picture.series.size(), 2u);
-  EXPECT_EQ(i.Picture.series[0].points.size(), 41u);
-  EXPECT_EQ(i.Picture.y.scale, AxisScale::kLog10);
+  ASSERT_EQ(i.Picture.panels.size(), 1u);
+  ASSERT_EQ(i.Picture.panels[0].series.size(), 2u);
+  EXPECT_EQ(i.Picture.panels[0].series[0].points.size(), 41u);
+  EXPECT_EQ(i.Picture.panels[0].y.scale, AxisScale::kLog10);
 }
 
 TEST(Quindle2Inspection, SelectingAPassInspectsItsSum) {
@@ -191,7 +192,7 @@ TEST(Quindle2Inspection, AnOverflowingRunShowsItsPassesAndTheOverflowingOperatio
     const Inspection last = InspectQuindle2Step(*run, c.pass - 1);
     EXPECT_EQ(last.Notice, c.notice);
     EXPECT_EQ(last.Format, "extended");
-    const std::vector<PlotPoint>& terms = last.Picture.series.at(0).points;
+    const std::vector<PlotPoint>& terms = last.Picture.panels.at(0).series.at(0).points;
     ASSERT_EQ(terms.size(), c.pass - 1);
     EXPECT_GT(terms.back().y, 37);  // |term| above 1E37, from 100 at pass 1
     EXPECT_EQ(terms.front().y, 2);

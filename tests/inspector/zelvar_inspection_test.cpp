@@ -33,11 +33,18 @@ TEST(ZelvarInspection, LastLineInEachPrecision) {
     EXPECT_EQ(i.Steps.selected, line);
     EXPECT_EQ(i.Steps.rows.size(), line + 2);  // and the unlisted value whose test ended the loop
     EXPECT_EQ(i.Steps.marked, line + 1);
-    // On the line: the next test's sum halfway between 1 + e and the number below, 1.
-    const PlotMarker& next = i.Picture.markers.back();
-    EXPECT_EQ(next.at.x, -0.5);
-    EXPECT_EQ(next.label, "next test: 1 + e/2 = " + run->record.tests.back().sumExact);
-    EXPECT_EQ(i.Picture.markers[1].label, "below: 1");
+    // Near 1: 1 + e is the next number up, one step above 1; the midpoint is the sum of
+    // the test that ends the loop.
+    const std::vector<PlotMarker>& m = i.Picture.panels.at(0).markers;
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0].label, "1 + e");
+    EXPECT_EQ(m[0].at.x, 1);
+    EXPECT_EQ(m[1].label, "midpoint");
+    EXPECT_EQ(m[1].key, run->record.tests.back().sumExact);
+    EXPECT_EQ(m[2].label, "next up");
+    EXPECT_EQ(m[2].key, m[0].key);
+    EXPECT_EQ(i.Picture.caption, "1 + e is exact: " + std::string(c.format == NumberFormat::kExtended ? "an " : "a ") +
+                                     std::string(NameOf(c.format)) + " number above 1.");
   }
 }
 
@@ -52,15 +59,21 @@ TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
             "not greater than 1, the loop ends.");
   EXPECT_EQ(i.Steps.rows[24], (std::vector<std::string>{"not listed", "5.9604644775390625E-8", "1.000000059604644775390625",
                                                         "1", "rounded down, a tie broken to even", "no"}));
-  // On the line: 1 + e is 1, its neighbours half a spacing below and one above, and the
-  // exact sum halfway between 1 and the one above.
+  // Near 1: the exact sum on the midpoint, compared as 1.
   const Plot& p = i.Picture;
-  ASSERT_EQ(p.markers.size(), 4u);
-  EXPECT_EQ(p.markers[0].label, "1 + e = 1");
-  EXPECT_EQ(p.markers[1].at.x, -0.5);
-  EXPECT_EQ(p.markers[2].label, "above: 1.00000011920928955078125");
-  EXPECT_EQ(p.markers[3].at.x, 0.5);
-  EXPECT_EQ(p.markers[3].label, "1 + e exactly = 1.000000059604644775390625");
+  EXPECT_EQ(p.caption, "1 + e is on the midpoint: a tie, rounds to 1.");
+  const std::vector<PlotMarker>& m = p.panels.at(0).markers;
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_EQ(m[0].at.x, 0.5);
+  EXPECT_EQ(m[0].key, "1.000000059604644775390625, compared as 1 (rounded down, a tie broken to even)");
+  EXPECT_EQ(m[1].at.x, 0.5);
+  EXPECT_EQ(m[1].shape, MarkerShape::kRule);
+  EXPECT_EQ(m[1].key, "1.000000059604644775390625");
+  EXPECT_EQ(m[2].at.x, 1);
+  EXPECT_EQ(m[2].key, "1.00000011920928955078125");
+  EXPECT_EQ(m[3].at.x, 0);
+  // The first row's 1 + e, 2^23 steps above 1, beyond the picture's right end.
+  EXPECT_EQ(InspectZelvarStep(run, 0).Picture.panels.at(0).markers[0].shape, MarkerShape::kBeyond);
 }
 
 TEST(ZelvarInspection, SelectingAnotherRowInspectsItsNumber) {
