@@ -10,6 +10,8 @@ const Decimal50& EulerGamma() {
   return gamma;
 }
 
+}  // namespace
+
 Decimal50 HarmonicNumber(long n) {
   constexpr long kDirectUpTo = 64;
   if (n <= kDirectUpTo) {
@@ -32,8 +34,6 @@ Decimal50 HarmonicNumber(long n) {
   }
   return log(x) + EulerGamma() + 1 / (2 * x) + tail;
 }
-
-}  // namespace
 
 std::string HarmonicNumberText(long n, char32_t separator, int digits) {
   return DecimalFloatText(HarmonicNumber(n), digits, separator);

@@ -2,6 +2,7 @@
 
 #include "exact_decimal.h"
 #include "format_rounding.h"
+#include "rounding_error.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ bool ZeroIsNegative(Operation operation, Extended a, Extended b) {
   }
 }
 
+OperationRounding::Measured Measure(const Rational& rounded, const Rational& exact, NumberFormat format,
+                                   char32_t separator) {
+  const RoundingError e = ErrorOf(rounded, exact, format, separator);
+  return {e.ulps, e.delta, e.deltaOverU};
+}
+
 }  // namespace
 
 OperationRounding RoundingOf(Operation operation, Extended a, Extended b, std::optional<NumberFormat> store,
@@ -76,6 +83,10 @@ OperationRounding RoundingOf(Operation operation, Extended a, Extended b, std::o
   const FormatRounding toExtended = RoundToFormat(exact, NumberFormat::kExtended, zeroNegative);
   r.extended = StepOf(toExtended, NumberFormat::kExtended, separator);
   r.resultClass = ClassOf(r.extended.value);
+  const NumberFormat measuredIn = store.value_or(NumberFormat::kExtended);
+  if (!toExtended.overflow) {
+    r.toExtendedError = r.totalError = Measure(RationalOf(toExtended.value), exact, measuredIn, separator);
+  }
   if (!store) return r;
   if (toExtended.overflow) {  // the store sees an infinity: stored as it is
     r.stored = SpecialStep(*store, r.extended.value, separator);
@@ -83,6 +94,13 @@ OperationRounding RoundingOf(Operation operation, Extended a, Extended b, std::o
   } else {
     const FormatRounding toStored = RoundToFormat(RationalOf(toExtended.value), *store, toExtended.value.negative);
     r.stored = StepOf(toStored, *store, separator);
+    r.totalError = {};
+    if (!toStored.overflow) {
+      // The store's own error, stored minus extended, set against the exact result too.
+      const Rational extended = RationalOf(toExtended.value), stored = RationalOf(toStored.value);
+      r.onStoreError = Measure(exact + (stored - extended), exact, *store, separator);
+      r.totalError = Measure(stored, exact, *store, separator);
+    }
   }
   r.once = StepOf(RoundToFormat(exact, *store, zeroNegative), *store, separator);
   r.doubleRoundingDiffers = r.stored->exact != r.once->exact;

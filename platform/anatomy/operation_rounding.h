@@ -19,6 +19,15 @@ struct OperationRounding {
   std::optional<RoundingStep> once;    // the exact result rounded once to that format
   // Rounding twice gave another value than rounding once would have.
   bool doubleRoundingDiffers = false;
+  // Each rounding's error against the exact result, in the stored format's terms
+  // (extended's when nothing is stored): units in its last place at the exact result, and
+  // delta / u, the relative error over its unit roundoff. The total, stored minus exact, is
+  // the sum of its two parts, extended minus exact and stored minus extended. Empty for a
+  // result that is not finite.
+  struct Measured {
+    std::string ulps, delta, deltaOverU;
+  };
+  Measured toExtendedError, onStoreError, totalError;
 };
 
 // Operands are extended values (singles and doubles widened). With a NaN or an infinity

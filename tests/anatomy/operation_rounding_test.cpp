@@ -3,12 +3,15 @@
 // results of the special operands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "anatomy/operation_rounding.h"
 #include "anatomy_model.h"
+#include "exact_rounding.h"
 
 namespace {
 
@@ -132,6 +135,57 @@ TEST(OperationRounding, TableAgainstModel) {
     EXPECT_EQ(r.stored->tie, c.storedTie);
     EXPECT_EQ(r.doubleRoundingDiffers, c.twiceDiffers);
   }
+}
+
+// floor(log2 |x|) of a nonzero rational, by comparisons only.
+long Log2Floor(const mpq_class& x) {
+  const mpq_class a = abs(x);
+  long e = 0;
+  while (a >= exact::TwoToThe(e + 1)) ++e;
+  while (a < exact::TwoToThe(e)) --e;
+  return e;
+}
+
+// Each rounding's error in units in the last place of the stored format at the exact result
+// and as delta / u, against the same ratios on GMP rationals (shown to three digits).
+TEST(OperationRounding, ErrorsInUlpsAndUnitRoundoffsAgainstModel) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const OperationRounding r = RoundingOf(c.op, c.a, c.b, c.store, U'.');
+    const mpq_class exact = Apply<mpq_class>(c.op, RationalOfValue(c.a), RationalOfValue(c.b));
+    const NumberFormat format = c.store.value_or(NumberFormat::kExtended);
+    const exact::Format model = ModelFormat(format);
+    const exact::RoundingModel toExtended = exact::RoundWithDirection(exact, exact::kExtendedFormat);
+    const exact::RoundingModel stored = c.store ? exact::RoundWithDirection(toExtended.value, model) : toExtended;
+    if (stored.overflow) {
+      EXPECT_EQ(r.totalError.ulps, "") << "an overflow has no finite error";
+      continue;
+    }
+    const mpq_class spacing = exact::TwoToThe(
+        (exact == 0 ? model.minNormalExponent : std::max(Log2Floor(exact), model.minNormalExponent)) -
+        (model.significandBits - 1));
+    const auto expectNear = [](const std::string& text, const mpq_class& value) {
+      const double v = value.get_d();
+      EXPECT_NEAR(text.empty() ? 0.0 : std::stod(text), v, 0.005 * std::abs(v) + 1e-300) << text;
+    };
+    expectNear(r.totalError.ulps, mpq_class((stored.value - exact) / spacing));
+    expectNear(r.toExtendedError.ulps, mpq_class((toExtended.value - exact) / spacing));
+    if (c.store) expectNear(r.onStoreError.ulps, mpq_class((stored.value - toExtended.value) / spacing));
+    if (exact == 0) {
+      EXPECT_EQ(r.totalError.deltaOverU, "");
+      continue;
+    }
+    const mpq_class u = exact::TwoToThe(-model.significandBits);
+    expectNear(r.totalError.deltaOverU, mpq_class((stored.value - exact) / exact / u));
+    expectNear(r.totalError.delta, mpq_class((stored.value - exact) / exact));
+  }
+  // Whole: the tie that ends Zelvar's single loop is half a unit down, delta just short of -u.
+  const OperationRounding tie = RoundingOf(Operation::kAdd, 1, Pow2(-24), kSingle, U'.');
+  EXPECT_EQ(tie.totalError.ulps, "-0.5");
+  EXPECT_EQ(tie.totalError.deltaOverU, "-1");
+  EXPECT_EQ(tie.totalError.delta, "-5.96E-8");
+  EXPECT_EQ(tie.toExtendedError.ulps, "0");
+  EXPECT_EQ(tie.onStoreError.ulps, "-0.5");
 }
 
 TEST(OperationRounding, TheDoubleRoundingInDoubleWhole) {
