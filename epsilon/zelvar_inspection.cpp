@@ -4,6 +4,7 @@
 
 #include "anatomy/number_anatomy.h"
 #include "anatomy/operation_rounding.h"
+#include "inspector/origin_text.h"
 #include "numeric/value_text.h"
 
 namespace {
@@ -72,7 +73,8 @@ StepsTable Steps(const ZelvarRun& run, std::size_t selected) {
   table.selected = selected;
   table.marked = RowCount(run) - 1;
   table.note = {"The last row's test ends the loop: 1 + e lies halfway between 1 and the next number up, "
-                "and the tie is broken to the even neighbour, 1."};
+                "and the tie is broken to the even neighbour, 1.",
+                kDecimalsNote};
   return table;
 }
 

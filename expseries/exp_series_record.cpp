@@ -15,6 +15,24 @@ struct Collector {
   }
 };
 
+std::optional<NumberFormat> Stored(const ExpSeriesRecord& record) { return record.precision; }
+
+// The run stopped with EOverflow in the pass after the recorded ones: which store it was,
+// found by rounding that pass's quotient exactly as the run rounded it.
+ExpSeriesRecord::Overflow OverflowAfter(const ExpSeriesRecord& record) {
+  ExpSeriesRecord::Overflow o{1, 1, 1};
+  if (!record.passes.empty()) {
+    const ExpSeriesRecord::Pass& last = record.passes.back();
+    o = {last.n + 1, last.term, last.sum};  // n + 1 is exact: n stays far below 2^24
+  }
+  const OperationRounding product = RoundingOf(Operation::kMultiply, o.termBefore, record.x, std::nullopt, U'.');
+  const OperationRounding quotient =
+      RoundingOf(Operation::kDivide, product.extended.value, o.n, Stored(record), U'.');
+  o.inSum = !quotient.stored->overflow;
+  if (o.inSum) o.term = quotient.stored->value;
+  return o;
+}
+
 template <StoredPrecision P>
 void Run(ExpSeriesRecord& record) {
   const P x = static_cast<P>(record.x), eps = static_cast<P>(record.eps);
@@ -26,7 +44,7 @@ void Run(ExpSeriesRecord& record) {
     record.N = result.N();
     record.Sum = result.Sum();
   } catch (const EOverflow&) {
-    record.overflowed = true;
+    record.overflow = OverflowAfter(record);
   }
 }
 
@@ -40,8 +58,6 @@ Rational ExactTerm(const Rational& x, long k) {
   return Rational(boost::multiprecision::pow(numerator(x), power),
                   boost::multiprecision::pow(denominator(x), power) * factorial);
 }
-
-std::optional<NumberFormat> Stored(const ExpSeriesRecord& record) { return record.precision; }
 
 // The results against 50-digit e^x and e^-x of the stored x.
 void References(const ExpSeriesRecord& record, ExpSeriesErrorDecomposition& d, char32_t separator);
@@ -70,6 +86,20 @@ ExpSeriesPassDetail DescribePass(const ExpSeriesRecord& record, std::size_t inde
   d.quotient = RoundingOf(Operation::kDivide, d.product.extended.value, p.n, Stored(record), separator);
   d.addition = RoundingOf(Operation::kAdd, p.sumBefore, p.term, Stored(record), separator);
   d.additionError = RationalText(Rational(Exact(p.sum) - Exact(p.sumBefore) - Exact(p.term)), separator).text;
+  return d;
+}
+
+ExpSeriesOverflowDetail DescribeOverflow(const ExpSeriesRecord& record, char32_t separator) {
+  const ExpSeriesRecord::Overflow& o = record.overflow.value();
+  ExpSeriesOverflowDetail d;
+  d.n = ExactDecimalText(o.n, separator);
+  const Rational exactTerm = ExactTerm(Exact(record.x), static_cast<long>(record.passes.size()) + 1);
+  d.exactTerm = RationalText(exactTerm, separator);
+  d.product = RoundingOf(Operation::kMultiply, o.termBefore, record.x, std::nullopt, separator);
+  d.quotient = RoundingOf(Operation::kDivide, d.product.extended.value, o.n, Stored(record), separator);
+  if (!o.inSum) return d;
+  d.termError = RationalText(Rational(Exact(o.term) - exactTerm), separator);
+  d.addition = RoundingOf(Operation::kAdd, o.sumBefore, o.term, Stored(record), separator);
   return d;
 }
 
@@ -106,7 +136,7 @@ ExpSeriesErrorDecomposition DecomposeError(const ExpSeriesRecord& record, char32
   d.addsUp = sumError == termErrors + additionErrors;
   d.largest = RationalText(largest, separator);
 
-  if (record.overflowed) return d;
+  if (record.overflow) return d;
   try {
     References(record, d, separator);
   } catch (const EMathError&) {  // e^x beyond extended: the references stay empty

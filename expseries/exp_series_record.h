@@ -3,6 +3,7 @@
 // pass's exact term and its three roundings, and the final error split exactly into what
 // the terms' roundings and what the additions' roundings put into the sum.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,21 @@ struct ExpSeriesRecord {
   struct Pass {
     Extended n, termBefore, term, sumBefore, sum;
   };
-  std::vector<Pass> passes;
-  bool overflowed = false;  // the run stopped with EOverflow after the passes recorded
-  Extended N = 0, Sum = 0;  // when it did not
+  std::vector<Pass> passes;  // the completed ones
+  // The pass that overflowed, after the completed ones: its operands as stored, and which
+  // store overflowed, the term's (term = (term * x) / n) or, the term stored, the sum's.
+  struct Overflow {
+    Extended n, termBefore, sumBefore;
+    bool inSum = false;
+    Extended term = 0;  // stored, when the sum overflowed
+  };
+  std::optional<Overflow> overflow;
+  Extended N = 0, Sum = 0;  // when it did not overflow
 };
 
 // x and eps are stored in the precision first, as the window stores them. A run that
-// overflows is recorded up to its last complete pass; nothing throws.
+// overflows is recorded up to its last complete pass, and the pass that overflowed;
+// nothing throws.
 ExpSeriesRecord RecordExpSeries(NumberFormat precision, Extended x, Extended eps);
 
 struct ExpSeriesPassDetail {
@@ -36,6 +45,20 @@ struct ExpSeriesPassDetail {
   std::string additionError;  // stored sum minus the exact sum + term
 };
 ExpSeriesPassDetail DescribePass(const ExpSeriesRecord& record, std::size_t index, char32_t separator);
+
+// The pass that overflowed: its exact term, and its roundings as far as they went (the
+// addition only when the term was stored).
+struct ExpSeriesOverflowDetail {
+  std::string n;
+  ExactText exactTerm;         // x^n / n! of the stored x
+  OperationRounding product;   // term * x, kept in extended
+  OperationRounding quotient;  // (term * x) / n, whose store overflowed unless the sum's did
+  // When the term was stored: the stored term minus the exact one, and sum + term, whose
+  // store overflowed.
+  ExactText termError;
+  std::optional<OperationRounding> addition;
+};
+ExpSeriesOverflowDetail DescribeOverflow(const ExpSeriesRecord& record, char32_t separator);
 
 // Sum - S = sum of (stored term - exact term) + sum of (addition's rounding error), with
 // S = sum of x^k / k! for k = 0 to the number of passes, the exact partial sum of the

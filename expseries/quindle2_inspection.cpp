@@ -16,6 +16,18 @@ std::string PrecisionName(const Quindle2Run& run) { return std::string(::NameOf(
 
 std::string PassText(std::size_t index) { return "pass " + std::to_string(index + 1); }
 
+constexpr std::string_view kOverflowCell = "overflow: ";
+
+// The row of the pass that overflowed: the exact result of the operation whose store
+// overflowed, marked so, in the column of the variable it was stored into.
+std::vector<std::string> OverflowRow(const ExpSeriesRecord& record, char32_t separator) {
+  const ExpSeriesOverflowDetail d = DescribeOverflow(record, separator);
+  if (!d.addition)
+    return {d.n, std::string(kOverflowCell) + ExactTextOf(d.quotient.exact), ExactTextOf(d.exactTerm), "", "", ""};
+  return {d.n, d.quotient.stored->exact, ExactTextOf(d.exactTerm),
+          std::string(kOverflowCell) + ExactTextOf(d.addition->exact), ExactTextOf(d.termError), ""};
+}
+
 // Each pass's exact term and roundings take a good part of a millisecond for a long run:
 // made once with the record, not on every inspection.
 std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, char32_t separator) {
@@ -25,17 +37,20 @@ std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, ch
     rows.push_back({d.n, d.term, ExactTextOf(d.exactTerm), d.addition.stored->exact, ExactTextOf(d.termError),
                     d.additionError});
   }
+  if (record.overflow) rows.push_back(OverflowRow(record, separator));
   return rows;
 }
 
 StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
   StepsTable table;
-  table.columns = {"n", "Term", "Exact term", "Sum", "Term's rounding error", "Sum's rounding error"};
+  table.columns = {"n", "Term, stored", "x^n/n!, exact", "Sum, stored", "Term minus x^n/n!", "Addition's rounding error"};
   table.rows = run.passRows;
   table.selected = selected;
   const ExpSeriesErrorDecomposition& d = run.decomposition;
   table.marked = d.largestPass;
   table.note = {
+      "x^n/n! is the exact term of the stored x; an operation's exact result (in Origin) is that of its stored "
+      "operands.",
       "Exact partial sum of these terms: " + ExactTextOf(d.exactPartialSum),
       "Sum minus it: " + ExactTextOf(d.sumError),
       "  carried in by the rounded terms: " + ExactTextOf(d.termErrors),
@@ -43,6 +58,7 @@ StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
       "Largest single contribution: " + ExactTextOf(d.largest) + ", the " +
           (d.largestIsTerm ? "term's rounding in " : "addition's rounding in ") + PassText(d.largestPass) +
           " (marked)",
+      kDecimalsNote,
   };
   return table;
 }
@@ -114,26 +130,55 @@ ResultOrigin OriginOf(const Quindle2Run& run, Quindle2Control control) {
               OperationOrigin("In " + PassText(last) + ", sum + term = " + ExactDecimalText(r.passes[last].sumBefore, run.separator) +
                                   " + " + p.term,
                               p.addition) +
-                  "\nSum minus the exact partial sum: " + ExactTextOf(d.sumError) + "; e^x = " + d.expX};
+                  "\nSum minus the exact partial sum (of x^n/n! for the stored x): " + ExactTextOf(d.sumError) +
+                  "; e^x " + RoundedText(d.expX)};
     }
     case Quindle2Control::kE:
       return {std::nullopt, NumberFormat::kExtended,
               "exp(x) of the stored x = " + ExactDecimalText(r.x, run.separator) +
-                  ", computed in extended and never stored.\nThe true e^x: " + d.expX + "; exp(x) minus it: " + d.eMinusExpX};
+                  ", computed in extended and never stored.\nThe true e^x " + RoundedText(d.expX) +
+                  "; exp(x) minus it " + RoundedText(d.eMinusExpX)};
     case Quindle2Control::kSumI:
       return {std::nullopt, NumberFormat::kExtended,
               OperationOrigin("1 / Sum", RoundingOf(Operation::kDivide, 1, r.Sum, std::nullopt, run.separator)) +
-                  "\nThe true e^-x: " + d.expMinusX + "; 1/Sum minus it: " + d.sumIMinusExpMinusX};
+                  "\nThe true e^-x " + RoundedText(d.expMinusX) + "; 1/Sum minus it " + RoundedText(d.sumIMinusExpMinusX)};
     default:
       return {std::nullopt, NumberFormat::kExtended,
               "exp(-x) of the stored x, negated in extended (exact) and computed in extended, never stored.\n"
-              "The true e^-x: " + d.expMinusX + "; exp(-x) minus it: " + d.eIMinusExpMinusX};
+              "The true e^-x " + RoundedText(d.expMinusX) + "; exp(-x) minus it " + RoundedText(d.eIMinusExpMinusX)};
   }
+}
+
+// The pass that overflowed, as the last row of the passes table: the operation whose store
+// overflowed, as extended formed it.
+Inspection InspectOverflow(const Quindle2Run& run) {
+  const ExpSeriesRecord& r = run.record;
+  const std::size_t row = r.passes.size();
+  const ExpSeriesOverflowDetail d = DescribeOverflow(r, run.separator);
+  const std::string termOrigin =
+      OperationOrigin("term * x = " + ExactDecimalText(r.overflow->termBefore, run.separator) + " * " +
+                          ExactDecimalText(r.x, run.separator),
+                      d.product) +
+      "\n" + OperationOrigin("term = (term * x) / n, n = " + d.n, d.quotient);
+  const OperationRounding& overflowed = d.addition ? *d.addition : d.quotient;
+  const std::string operation = d.addition ? "sum + term" : "term = (term * x) / n";
+  Inspection i = InspectNumber(overflowed.extended.value, NumberFormat::kExtended,
+                               operation + " in " + PassText(row) + ", in extended: too large to store in " +
+                                   PrecisionName(run),
+                               d.addition ? termOrigin + "\n" + OperationOrigin("sum + term", *d.addition) : termOrigin,
+                               run.separator);
+  i.Notice = "The last run overflowed in " + PassText(row) + " at the store of " + operation + ", too large for " +
+             PrecisionName(run) + ", so it showed no results; the table lists its passes, the overflowing one last.";
+  i.Steps = Passes(run, row);
+  i.Picture = TermsAndErrors(run, row);
+  return i;
 }
 
 Inspection InspectResult(const Quindle2Run& run, Quindle2Control control, std::string_view text) {
   const auto index = static_cast<std::size_t>(control);
-  if (!run.failure.empty()) return NothingToShow("the last run showed no " + std::string(NameOf(control)) + ": " + run.failure);
+  if (run.record.overflow) return InspectOverflow(run);
+  if (!run.failure.empty())
+    return NothingToShow("the last run showed no " + std::string(NameOf(control)) + ", because " + run.failure + ".");
   if (run.shown[index].empty()) return NothingToShow("the last run stopped before it showed " + std::string(NameOf(control)) + ".");
   const ResultOrigin o = OriginOf(run, control);
   std::string shown = run.shown[index] + ": " + std::string(NameOf(control)) + ", " + PrecisionName(run);
@@ -188,10 +233,7 @@ Quindle2Run RecordQuindle2Run(NumberFormat precision, std::string_view x, std::s
   run.record = RecordExpSeries(precision, run.readX->stored.value, run.readEps->stored.value);
   run.decomposition = DecomposeError(run.record, separator);
   run.passRows = PassRows(run.record, separator);
-  if (run.record.overflowed) {
-    run.failure = "the run overflowed after " + PassText(run.record.passes.size());
-    return run;
-  }
+  if (run.record.overflow) return run;
   const ExpSeriesResult result(run.record.x, run.record.N, run.record.Sum);
   Extended (ExpSeriesResult::*const values[])() const = {&ExpSeriesResult::N, &ExpSeriesResult::Sum, &ExpSeriesResult::E,
                                                          &ExpSeriesResult::SumI, &ExpSeriesResult::EI};
@@ -213,6 +255,7 @@ Inspection InspectQuindle2(const std::optional<Quindle2Run>& run, Quindle2Contro
 }
 
 Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
+  if (run.record.overflow && row == run.record.passes.size()) return InspectOverflow(run);
   if (row >= run.record.passes.size()) return NothingToShow("the run has no such pass.");
   const ExpSeriesPassDetail p = DescribePass(run.record, row, run.separator);
   const std::string shown = ValueText(run.record.passes[row].sum, run.separator) + ": the sum after " + PassText(row) +
@@ -222,7 +265,8 @@ Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
                           ExactDecimalText(run.record.x, run.separator),
                       p.product) +
       "\n" + OperationOrigin("term = (term * x) / n, n = " + p.n, p.quotient) + "\n" +
-      OperationOrigin("sum + term", p.addition);
+      OperationOrigin("sum + term", p.addition) + "\nx^" + p.n + "/" + p.n + "! of the stored x, exactly: " +
+      ExactTextOf(p.exactTerm) + "; the stored term minus it: " + ExactTextOf(p.termError);
   Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);
   i.Steps = Passes(run, row);
   i.Picture = TermsAndErrors(run, row);

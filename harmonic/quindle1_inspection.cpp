@@ -21,7 +21,7 @@ StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   table.columns = {"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing"};
   for (const HarmonicSample& s : run.record.samples) {
     const HarmonicBinade* b = BinadeOf(run.record, s.n);
-    table.rows.push_back({std::to_string(s.n), s.stored, s.trueSum, s.excess, b ? b->spacing : ""});
+    table.rows.push_back({std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : ""});
   }
   table.selected = selected;
   table.marked = LastSample(run);
@@ -35,6 +35,7 @@ StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   }
   table.note.push_back("The last pass (marked) adds " + run.record.lastTerm +
                        (run.record.lastAdditionTie ? ", half a spacing: a tie, broken to the even sum, which stays." : "."));
+  table.note.push_back(kDecimalsNote);
   return table;
 }
 
@@ -77,7 +78,8 @@ std::string SumOrigin(const Quindle1Run& run) {
   const HarmonicSample& last = run.record.samples.back();
   return OperationOrigin("term = 1 / n, n = " + ValueText(lastN, run.separator), term) + "\n" +
          OperationOrigin("sum + term", sum) + "\nThe sum did not change, so the loop ended.\nThe true sum H(" +
-         std::to_string(last.n) + ") = " + last.trueSum + "; the stored sum lies " + last.excess + " from it.";
+         std::to_string(last.n) + ") " + RoundedText(last.trueSum) + "; the stored sum minus it " +
+         RoundedText(last.excess) + ".";
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ Inspection InspectQuindle1Step(const Quindle1Run& run, std::size_t row) {
   if (row >= run.record.samples.size()) return NothingToShow("the run recorded no such pass.");
   const HarmonicSample& s = run.record.samples[row];
   std::string origin = "The stored sum after pass " + std::to_string(s.n) + ".\nThe true sum H(" + std::to_string(s.n) +
-                       ") = " + s.trueSum + "; the stored sum lies " + s.excess + " from it.";
+                       ") " + RoundedText(s.trueSum) + "; the stored sum minus it " + RoundedText(s.excess) + ".";
   if (const HarmonicBinade* b = BinadeOf(run.record, s.n)) origin += "\nSpacing of singles here: " + b->spacing + ".";
   Inspection i = InspectNumber(s.value, NumberFormat::kSingle,
                                ValueText(s.value, run.separator) + ": the sum after pass " + std::to_string(s.n) + ", single",

@@ -74,8 +74,7 @@ Inspection InspectNumber(Extended value, NumberFormat format, std::string shown,
   if (a.hasNeighbours) {
     i.Below = a.below;
     i.Above = a.above;
-    i.Spacing = a.spacingBelow == a.spacingAbove ? a.spacingAbove + " to each"
-                                                 : a.spacingBelow + " below, " + a.spacingAbove + " above";
+    i.Spacing = "gap to the next number up: " + a.spacingAbove + "; down: " + a.spacingBelow;
   } else {
     i.Below = i.Above = i.Spacing = "none: not a finite number";
   }

@@ -27,7 +27,7 @@ class TLastRun {
   std::function<Inspection(std::size_t)> Steps(Step step) {
     return [this, step](std::size_t row) {
       const std::optional<Run>& run = Get();
-      return run ? step(*run, row) : NothingToShow("There is no run to show.");
+      return run ? step(*run, row) : NothingToShow("there has been no run yet.");
     };
   }
 

@@ -19,7 +19,9 @@ std::string DoubleRoundingNote(const RoundingStep& stored, const RoundingStep& o
 
 }  // namespace
 
-std::string ExactTextOf(const ExactText& text) { return text.cut ? text.text + "..." : text.text; }
+std::string ExactTextOf(const ExactText& text) { return text.cut ? text.text + "\u2026" : text.text; }
+
+std::string RoundedText(const std::string& text) { return "\u2248" + text; }
 
 std::string OperationOrigin(std::string_view what, const OperationRounding& r) {
   std::string text = std::string(what) + " = " + ExactTextOf(r.exact) + (r.exact.cut ? "" : " exactly");

@@ -6,8 +6,15 @@
 #include "anatomy/operation_rounding.h"
 #include "anatomy/reading_record.h"
 
-// An exact value's text, "..." after it when digits follow.
+// How the inspector marks a decimal that is not exact, said once in each steps note: a cut
+// one ends in "…" (more digits follow), a rounded one starts with "≈".
+inline constexpr char kDecimalsNote[] =
+    "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where rounded.";
+
+// An exact value's text, "…" after it when digits follow.
 std::string ExactTextOf(const ExactText& text);
+// A rounded decimal's text, "≈" in front.
+std::string RoundedText(const std::string& text);
 
 // "<what> = <exact> exactly", its rounding to extended, its rounding on store, and the
 // double-rounding note where rounding twice gave another value than rounding once.

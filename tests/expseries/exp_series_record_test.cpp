@@ -28,7 +28,7 @@ struct Input {
 void ExpectAsModelled(const Input& in) {
   SCOPED_TRACE(std::string(NameOf(in.precision)) + " x = " + std::to_string(in.x) + " eps = " + std::to_string(in.eps));
   const ExpSeriesRecord record = RecordExpSeries(in.precision, in.x, in.eps);
-  ASSERT_FALSE(record.overflowed);
+  ASSERT_FALSE(record.overflow);
   const mpq_class x = RationalOfValue(record.x), eps = RationalOfValue(record.eps);
   const SeriesModelOutcome model = ModelExpSeries(x, eps, ModelFormat(in.precision));
   ASSERT_EQ(record.passes.size(), model.terms.size());
@@ -86,11 +86,25 @@ TEST(ExpSeriesRecord, ZeroToleranceRecordedToTheZeroTerm) {
   EXPECT_TRUE(DecomposeError(record, U'.').addsUp);
 }
 
-TEST(ExpSeriesRecord, AnOverflowKeepsThePassesBeforeIt) {
-  const ExpSeriesRecord record = RecordExpSeries(NumberFormat::kSingle, 100, 1e-9);
-  EXPECT_TRUE(record.overflowed);
-  EXPECT_EQ(record.passes.size(), 60u);  // pass 61 overflows at the store of sum
-  EXPECT_TRUE(DecomposeError(record, U'.').addsUp);
+// The passes before the overflow, and the store that overflowed, as the model places it:
+// in single, x = 100 at the sum in pass 61, x = -100 at the term in pass 63.
+TEST(ExpSeriesRecord, AnOverflowKeepsThePassesBeforeItAndTheOverflowingStore) {
+  for (const double x : {100.0, -100.0, 89.0, -92.0}) {
+    SCOPED_TRACE(x);
+    const ExpSeriesRecord record = RecordExpSeries(NumberFormat::kSingle, x, 1e-9);
+    ASSERT_TRUE(record.overflow);
+    const SeriesModelOutcome model =
+        ModelExpSeries(RationalOfValue(record.x), RationalOfValue(record.eps), exact::kSingleFormat);
+    ASSERT_TRUE(model.overflow);
+    ASSERT_EQ(record.passes.size(), model.terms.size());
+    EXPECT_EQ(record.passes.size() + 1, static_cast<std::size_t>(model.overflow->pass));
+    EXPECT_EQ(RationalOfValue(record.overflow->n), model.n);
+    EXPECT_EQ(RationalOfValue(record.overflow->sumBefore), model.sum);
+    EXPECT_EQ(record.overflow->inSum, model.overflow->store == SeriesStore::kSum);
+    if (record.overflow->inSum) EXPECT_EQ(RationalOfValue(record.overflow->term), model.lastTerm);
+    else EXPECT_EQ(RationalOfValue(record.overflow->termBefore), model.lastTerm);
+    EXPECT_TRUE(DecomposeError(record, U'.').addsUp);
+  }
 }
 
 // "Run Double" with x = 2.7: in pass 14 the sum rounds twice to another double than the

@@ -36,7 +36,9 @@ TEST(Inspection, TheFieldsOfOneInEachFormat) {
             "0 011111111111111 1" + std::string(63, '0'));
   const Inspection one = InspectNumber(1, NumberFormat::kDouble, "", "", U',');
   EXPECT_EQ(one.Hex, "0x3FF0000000000000");
-  EXPECT_EQ(one.Spacing, "1,1102230246251565404236316680908203125E-16 below, 2,220446049250313080847263336181640625E-16 above");
+  EXPECT_EQ(one.Spacing,
+            "gap to the next number up: 2,220446049250313080847263336181640625E-16; "
+            "down: 1,1102230246251565404236316680908203125E-16");
 }
 
 TEST(Inspection, NoNeighboursBeyondTheFiniteNumbers) {

@@ -19,7 +19,7 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
   const Inspection i = InspectQuindle1(RecordedRun(), Quindle1Control::kSum, "15.4036827087402");
   ExpectFieldsAsModelled(i, SumHarmonicToStall().Sum, NumberFormat::kSingle);
   EXPECT_EQ(i.Shown, "15.4036827087402: Sum, single, pass 2097152");
-  EXPECT_EQ(i.Spacing, "9.5367431640625E-7 to each");
+  EXPECT_EQ(i.Spacing, "gap to the next number up: 9.5367431640625E-7; down: 9.5367431640625E-7");
   EXPECT_EQ(i.Origin,
             "term = 1 / n, n = 2097152 = 4.76837158203125E-7 exactly\n"
             "rounded to extended: 4.76837158203125E-7, exact\n"
@@ -28,9 +28,14 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
             "rounded to extended: 15.403683185577392578125, exact\n"
             "stored in single: 15.403682708740234375, rounded down, a tie broken to even\n"
             "The sum did not change, so the loop ended.\n"
-            "The true sum H(2097152) = 15.1333066950789445121246; the stored sum lies 0.2703760136612898628754003 from it.");
+            "The true sum H(2097152) \u224815.1333066950789445121246; the stored sum minus it "
+            "\u22480.2703760136612898628754003.");
   EXPECT_EQ(i.Steps.selected, i.Steps.rows.size() - 1);
-  EXPECT_EQ(i.Steps.rows.back()[0], "2097152");
+  EXPECT_EQ(i.Steps.rows.back(),
+            (std::vector<std::string>{"2097152", "15.403682708740234375", "\u224815.1333066950789445121246",
+                                      "\u22480.2703760136612898628754003", "9.5367431640625E-7"}));
+  EXPECT_EQ(i.Steps.note.back(),
+            "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where rounded.");
   EXPECT_EQ(i.Steps.note[3], "Sums in [2^3, 2^4), passes 1674 to 2097152, spacing 9.5367431640625E-7: from pass 1048577 "
                              "on each term adds a whole spacing");
   const Plot& p = i.Picture;

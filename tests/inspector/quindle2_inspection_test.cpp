@@ -1,9 +1,10 @@
 // Quindle2's results and inputs inspected from the run's record: Sum after "Run Single" at
 // x = -9.5 against the models, the passes table with the pass that costs most, a pass's
-// sum, the inputs as read, and the notices.
+// sum, the inputs as read, a run that overflowed, and the notices.
 #include <gtest/gtest.h>
 
 #include "exp_series.h"
+#include "exp_series_model.h"
 #include "inspection_model.h"
 #include "numeric/number_reading.h"
 #include "quindle2_inspection.h"
@@ -26,16 +27,27 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
             "2.13607952247174548432440133183263242244720458984375E-5 exactly\n"
             "rounded to extended: 2.13607952247174548432440133183263242244720458984375E-5, exact\n"
             "stored in single: 2.1360794562497176229953765869140625E-5, rounded down\n"
-            "Sum minus the exact partial sum: -5.349096776445628298630002765777169302665E-5...; "
-            "e^x = 7.48518298877005914711893193546E-5");
+            "Sum minus the exact partial sum (of x^n/n! for the stored x): "
+            "-5.349096776445628298630002765777169302665E-5\u2026; e^x \u22487.48518298877005914711893193546E-5");
   // The passes, the last selected, the tenth term's rounding marked as the largest share.
   EXPECT_EQ(i.Steps.rows.size(), 41u);
   EXPECT_EQ(i.Steps.selected, 40u);
   EXPECT_EQ(i.Steps.marked, 9u);
   EXPECT_EQ(i.Steps.rows[9][0], "10");
-  EXPECT_EQ(i.Steps.note.back(),
-            "Largest single contribution: -0.0001225549876164296737213403880070546737213..., the term's rounding in "
-            "pass 10 (marked)");
+  EXPECT_EQ(i.Steps.columns, (std::vector<std::string>{"n", "Term, stored", "x^n/n!, exact", "Sum, stored",
+                                                      "Term minus x^n/n!", "Addition's rounding error"}));
+  EXPECT_EQ(i.Steps.note,
+            (std::vector<std::string>{
+                "x^n/n! is the exact term of the stored x; an operation's exact result (in Origin) is that of its "
+                "stored operands.",
+                "Exact partial sum of these terms: 7.485176232695345921625379352691231802665E-5\u2026",
+                "Sum minus it: -5.349096776445628298630002765777169302665E-5\u2026",
+                "  carried in by the rounded terms: -3.823217564809356472549756082799865440093E-5\u2026",
+                "  rounded away by the additions: -1.52587921163627182608024668297730386257171630859375E-5",
+                "Largest single contribution: -0.0001225549876164296737213403880070546737213\u2026, the term's "
+                "rounding in pass 10 (marked)",
+                "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where "
+                "rounded."}));
   ASSERT_EQ(i.Picture.series.size(), 2u);
   EXPECT_EQ(i.Picture.series[0].points.size(), 41u);
   EXPECT_EQ(i.Picture.y.scale, AxisScale::kLog10);
@@ -66,14 +78,26 @@ TEST(Quindle2Inspection, InputsAsReadForTheRunOrAsTheyWouldBeReadNow) {
 // Rounding twice lands on another value than rounding once: in a pass, and in reading.
 TEST(Quindle2Inspection, TheDoubleRoundingNote) {
   const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kDouble, "2.7", "1.0e-9", U'.');
-  const std::string origin = InspectQuindle2Step(*run, 13).Origin;
-  EXPECT_TRUE(origin.ends_with(
-      "sum + term = 14.87972901329648767216140103734900446141864449600689113140106201171875 exactly\n"
-      "rounded to extended: 14.87972901329648767188018609886057674884796142578125, rounded down\n"
-      "stored in double: 14.879729013296486783701766398735344409942626953125, rounded down, a tie broken to even\n"
-      "Rounded twice, to 14.879729013296486783701766398735344409942626953125; rounded once, the exact value would "
-      "have given 14.8797290132964885600586057989858090877532958984375."))
-      << origin;
+  // The pass's three operations, each exact on its stored operands, then the exact term of
+  // the stored x, which the table's x^n/n! column shows.
+  EXPECT_EQ(InspectQuindle2Step(*run, 13).Origin,
+            "term * x = 6.5080160853469114896029112937725358278839848935604095458984375E-5 * "
+            "2.70000000000000017763568394002504646778106689453125 = "
+            "0.00017571643430436662177983748906468884172744412412565365124092567860786848026044548731761096860282123088836669921875"
+            " exactly\n"
+            "rounded to extended: 0.000175716434304366621781278334953058095635469726403243839740753173828125, rounded up\n"
+            "kept in extended, not stored\n"
+            "term = (term * x) / n, n = 14 = 1.255117387888333012723416678236129254539E-5\u2026\n"
+            "rounded to extended: 1.25511738788833301269978294644889989239988636882117134518921375274658203125E-5, "
+            "rounded down\n"
+            "stored in double: 1.255117387888332968859210481138433124215225689113140106201171875E-5, rounded down\n"
+            "sum + term = 14.87972901329648767216140103734900446141864449600689113140106201171875 exactly\n"
+            "rounded to extended: 14.87972901329648767188018609886057674884796142578125, rounded down\n"
+            "stored in double: 14.879729013296486783701766398735344409942626953125, rounded down, a tie broken to even\n"
+            "Rounded twice, to 14.879729013296486783701766398735344409942626953125; rounded once, the exact value would "
+            "have given 14.8797290132964885600586057989858090877532958984375.\n"
+            "x^14/14! of the stored x, exactly: 1.255117387888333144937542473508153645407E-5\u2026; the stored term "
+            "minus it: -1.760783319923697205211924485339786673347E-21\u2026");
   const char* typed = "1.000000298023223877";
   EXPECT_EQ(InspectQuindle2(RecordQuindle2Run(NumberFormat::kSingle, typed, "1e-9", U'.'), Quindle2Control::kX, typed, U'.')
                 .Origin,
@@ -96,9 +120,82 @@ TEST(Quindle2Inspection, Notices) {
   EXPECT_EQ(InspectQuindle2(zero, Quindle2Control::kSum, "0", U'.').ExactValue, "0");
   EXPECT_EQ(InspectQuindle2(zero, Quindle2Control::kSumI, "", U'.').Notice,
             "Nothing to show: the last run stopped before it showed 1/Sum.");
-  const std::optional<Quindle2Run> overflow = RecordQuindle2Run(NumberFormat::kSingle, "100", "1e-9", U'.');
-  EXPECT_TRUE(InspectQuindle2(overflow, Quindle2Control::kN, "", U'.').Notice.starts_with(
-      "Nothing to show: the last run showed no N: the run overflowed after pass "));
+  EXPECT_EQ(InspectQuindle2(RecordQuindle2Run(NumberFormat::kSingle, "x", "1e-9", U'.'), Quindle2Control::kE, "", U'.')
+                .Notice,
+            "Nothing to show: the last run showed no exp(x), because x is not a number.");
+  EXPECT_EQ(InspectQuindle2(RecordQuindle2Run(NumberFormat::kSingle, "1", "1e99", U'.'), Quindle2Control::kN, "", U'.')
+                .Notice,
+            "Nothing to show: the last run showed no N, because eps overflows single.");
+}
+
+// A table cell of an exact value: every digit of a binary fraction, else 40 digits cut.
+std::string CellText(const mpq_class& q) {
+  const mpz_class den = q.get_den();
+  if ((den & (den - 1)) == 0) return q == 0 ? "0" : exact::AllDigitsText(q, ".");
+  const exact::LeadingText t = exact::LeadingDigitsText(q, ".");
+  return t.cut ? t.text + "\u2026" : t.text;
+}
+
+struct OverflowCase {
+  const char* x;
+  std::size_t pass;  // from 1
+  SeriesStore store;
+  const char* notice;
+};
+
+// "Run Single" at x = 100 overflows at the store of the sum in pass 61, at x = -100 at the
+// store of the term in pass 63: the whole table against the model of the run, whose terms
+// and sums are exact rationals; the last row holds the exact result that did not fit.
+TEST(Quindle2Inspection, AnOverflowingRunShowsItsPassesAndTheOverflowingOperation) {
+  const OverflowCase cases[] = {
+      {"100", 61, SeriesStore::kSum,
+       "The last run overflowed in pass 61 at the store of sum + term, too large for single, so it showed no "
+       "results; the table lists its passes, the overflowing one last."},
+      {"-100", 63, SeriesStore::kTerm,
+       "The last run overflowed in pass 63 at the store of term = (term * x) / n, too large for single, so it "
+       "showed no results; the table lists its passes, the overflowing one last."},
+  };
+  for (const OverflowCase& c : cases) {
+    SCOPED_TRACE(c.x);
+    const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kSingle, c.x, "1e-9", U'.');
+    const mpq_class x(c.x), eps = RationalOfValue(Store<Single>(1e-9L));
+    const SeriesModelOutcome model = ModelExpSeries(x, eps, exact::kSingleFormat);
+    ASSERT_TRUE(model.overflow);
+    ASSERT_EQ(model.overflow->pass, static_cast<int>(c.pass));
+    ASSERT_EQ(model.overflow->store, c.store);
+
+    std::vector<std::vector<std::string>> rows;
+    mpq_class exactTerm = 1, sumBefore = 1;
+    for (std::size_t k = 0; k < model.terms.size(); ++k) {
+      exactTerm = exactTerm * x / static_cast<long>(k + 1);
+      rows.push_back({std::to_string(k + 1), CellText(model.terms[k]), CellText(exactTerm), CellText(model.sums[k]),
+                      CellText(model.terms[k] - exactTerm), CellText(model.sums[k] - sumBefore - model.terms[k])});
+      sumBefore = model.sums[k];
+    }
+    exactTerm = exactTerm * x / static_cast<long>(c.pass);
+    if (c.store == SeriesStore::kSum) {  // the term was stored: model.lastTerm
+      rows.push_back({std::to_string(c.pass), CellText(model.lastTerm), CellText(exactTerm),
+                      "overflow: " + CellText(model.sum + model.lastTerm), CellText(model.lastTerm - exactTerm), ""});
+    } else {  // the product, rounded to extended, over n: the quotient whose store overflowed
+      const mpq_class product = *exact::RoundToFormat(model.lastTerm * x, exact::kExtendedFormat);
+      rows.push_back({std::to_string(c.pass), "overflow: " + CellText(product / model.n), CellText(exactTerm), "", "", ""});
+    }
+
+    for (const Quindle2Control control : {Quindle2Control::kN, Quindle2Control::kSum, Quindle2Control::kEI}) {
+      const Inspection i = InspectQuindle2(run, control, "EditSum", U'.');
+      EXPECT_EQ(i.Notice, c.notice);
+      EXPECT_EQ(i.Steps.rows, rows);
+      EXPECT_EQ(i.Steps.selected, c.pass - 1);
+    }
+    // Selecting the last row shows the same; the picture shows the terms' rise to the overflow.
+    const Inspection last = InspectQuindle2Step(*run, c.pass - 1);
+    EXPECT_EQ(last.Notice, c.notice);
+    EXPECT_EQ(last.Format, "extended");
+    const std::vector<PlotPoint>& terms = last.Picture.series.at(0).points;
+    ASSERT_EQ(terms.size(), c.pass - 1);
+    EXPECT_GT(terms.back().y, 37);  // |term| above 1E37, from 100 at pass 1
+    EXPECT_EQ(terms.front().y, 2);
+  }
 }
 
 }  // namespace
