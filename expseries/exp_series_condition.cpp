@@ -23,7 +23,7 @@ std::string Rounded(const Decimal50& value, int digits, char32_t separator) {
 
 ExpSeriesCondition ConditionOf(const ExpSeriesRecord& record, char32_t separator) {
   ExpSeriesCondition c;
-  if (record.overflowed) return c;
+  if (record.overflow) return c;
   const long K = static_cast<long>(record.passes.size());
   const Decimal50 ue = pow(Decimal50(2), -64);
   const Decimal50 u = pow(Decimal50(2), -LimitsOf(record.precision).precision);
@@ -60,7 +60,7 @@ ExpSeriesCondition ConditionOf(const ExpSeriesRecord& record, char32_t separator
   c.truncation = Rounded(DecimalOf(S) - ex, 20, separator);
 
   const ExpSeriesRecord minusX = RecordExpSeries(record.precision, -record.x, record.eps);
-  if (!minusX.overflowed && minusX.Sum != 0) {
+  if (!minusX.overflow && minusX.Sum != 0) {
     const Extended cure = 1 / minusX.Sum;  // 1 / Sum in extended, as the window forms it
     const Decimal50 error = DecimalFloatOf(cure) - ex;
     c.cure = ExactDecimalText(BinaryValueOf(cure), separator);
