@@ -2,6 +2,7 @@
 
 #include "anatomy/decimal_float.h"
 #include "anatomy/exact_binary.h"
+#include "anatomy/rounding_error.h"
 
 namespace {
 
@@ -13,13 +14,16 @@ Decimal50 DecimalOf(const Rational& value) {
 
 Decimal50 Gamma(long m, const Decimal50& v) { return m * v / (1 - m * v); }
 
-std::string Short(const Decimal50& value, char32_t separator) { return DecimalFloatText(value, 3, separator); }
+// Approximations (of e^x, of the bound's real factors) to three digits.
+std::string Rounded(const Decimal50& value, int digits, char32_t separator) {
+  return value == 0 ? "0" : "\u2248" + DecimalFloatText(value, digits, separator);
+}
 
 }  // namespace
 
 ExpSeriesCondition ConditionOf(const ExpSeriesRecord& record, char32_t separator) {
   ExpSeriesCondition c;
-  if (record.overflowed) return c;
+  if (record.overflow) return c;
   const long K = static_cast<long>(record.passes.size());
   const Decimal50 ue = pow(Decimal50(2), -64);
   const Decimal50 u = pow(Decimal50(2), -LimitsOf(record.precision).precision);
@@ -40,26 +44,28 @@ ExpSeriesCondition ConditionOf(const ExpSeriesRecord& record, char32_t separator
   }
   bound *= 1 + Decimal50("1e-30");
   const Rational roundingError = Exact(record.Sum) - S;
-  c.kappa = S == 0 ? "" : Short(DecimalOf(absolute / abs(S)), separator);
-  c.predicted = S == 0 ? "" : Short(DecimalOf(absolute / abs(S)) * u, separator);
-  c.bound = Short(bound, separator);
-  c.roundingError = RationalText(roundingError, separator).text;
-  c.boundOverAnswer = S == 0 ? "" : Short(bound / DecimalOf(abs(S)), separator);
+  c.kappa = S == 0 ? "" : ShortDecimal(absolute / abs(S), separator);
+  c.predicted = S == 0 ? "" : Rounded(DecimalOf(absolute / abs(S)) * u, 3, separator);
+  // Rounded up, so that the three digits shown are still a bound.
+  c.bound = DecimalFloatText(bound * Decimal50("1.005"), 3, separator);
+  const ExactText error = RationalText(roundingError, separator);
+  c.roundingError = error.cut ? error.text + "\u2026" : error.text;
+  c.boundOverAnswer = S == 0 ? "" : Rounded(bound / DecimalOf(abs(S)), 3, separator);
   c.withinBound = DecimalOf(abs(roundingError)) <= bound;
 
   const Decimal50 ex = exp(DecimalFloatOf(record.x));
-  c.total = DecimalFloatText(DecimalFloatOf(record.Sum) - ex, 20, separator);
-  c.termErrors = DecimalFloatText(DecimalOf(termErrors), 20, separator);
-  c.additionErrors = DecimalFloatText(DecimalOf(additionErrors), 20, separator);
-  c.truncation = DecimalFloatText(DecimalOf(S) - ex, 20, separator);
+  c.total = Rounded(DecimalFloatOf(record.Sum) - ex, 20, separator);
+  c.termErrors = Rounded(DecimalOf(termErrors), 20, separator);
+  c.additionErrors = Rounded(DecimalOf(additionErrors), 20, separator);
+  c.truncation = Rounded(DecimalOf(S) - ex, 20, separator);
 
   const ExpSeriesRecord minusX = RecordExpSeries(record.precision, -record.x, record.eps);
-  if (!minusX.overflowed && minusX.Sum != 0) {
+  if (!minusX.overflow && minusX.Sum != 0) {
     const Extended cure = 1 / minusX.Sum;  // 1 / Sum in extended, as the window forms it
     const Decimal50 error = DecimalFloatOf(cure) - ex;
-    c.cure = DecimalFloatText(DecimalFloatOf(cure), 20, separator);
-    c.cureError = DecimalFloatText(error, 3, separator);
-    c.cureErrorInU = Short(error / ex / u, separator);
+    c.cure = ExactDecimalText(BinaryValueOf(cure), separator);
+    c.cureError = Rounded(error, 3, separator);
+    c.cureErrorInU = Rounded(error / ex / u, 3, separator);
   }
   return c;
 }

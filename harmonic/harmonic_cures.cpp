@@ -8,6 +8,7 @@
 #include "anatomy/decimal_float.h"
 #include "anatomy/exact_binary.h"
 #include "anatomy/format_rounding.h"
+#include "anatomy/rounding_error.h"
 #include "harmonic_number.h"
 #include "numeric/precision.h"
 
@@ -106,9 +107,10 @@ CureSum Measured(Cure cure, Extended sum, const Rational& exactTerms, const Deci
   measured.sum = sum;
   measured.exactTerms = AllDigits(exactTerms, separator);
   measured.errorAgainstTerms = AllDigits(againstTerms, separator);
-  measured.ulpsAgainstTerms = DecimalFloatText(DecimalOf(againstTerms / spacing), 3, separator);
-  measured.errorAgainstTrue = DecimalFloatText(againstTrue, 25, separator);
-  measured.ulpsAgainstTrue = DecimalFloatText(againstTrue / DecimalOf(spacing), 3, separator);
+  measured.ulpsAgainstTerms = ShortDecimal(againstTerms / spacing, separator);
+  // H(n) is known to 50 digits only: these are rounded.
+  measured.errorAgainstTrue = "\u2248" + DecimalFloatText(againstTrue, 25, separator);
+  measured.ulpsAgainstTrue = "\u2248" + DecimalFloatText(againstTrue / DecimalOf(spacing), 3, separator);
   return measured;
 }
 
@@ -122,7 +124,7 @@ HarmonicCures SumTheTerms(long n, char32_t separator) {
 
   HarmonicCures cures;
   cures.terms = n;
-  cures.trueSum = DecimalFloatText(trueSum, 25, separator);
+  cures.trueSum = "\u2248" + DecimalFloatText(trueSum, 25, separator);
   const Single sums[] = {Forward(singles), Backward(singles), Compensated(singles), Pairwise(singles, 0, singles.size())};
   for (std::size_t i = 0; i < 4; ++i) cures.sums[i] = Measured(kCures[i], Widen(sums[i]), exactSingles, trueSum, separator);
   cures.sums[4] = Measured(Cure::kDouble, Widen(Forward(doubles)), ExactSum(doubles), trueSum, separator);

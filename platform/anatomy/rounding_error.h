@@ -10,10 +10,15 @@
 #include "exact_binary.h"
 
 struct RoundingError {
-  std::string ulps;        // "-0.37": three significant digits, laid out as value text
-  std::string delta;       // "-2.21E-8"
-  std::string deltaOverU;  // "-0.37"; empty when x is 0, where no relative error exists
+  // Three significant digits, laid out as value text, with "\u2248" in front where they
+  // are not the whole value: "\u2248-0.37", "-0.5".
+  std::string ulps;
+  std::string delta;       // "\u2248-2.21E-8"
+  std::string deltaOverU;  // empty when x is 0, where no relative error exists
   bool operator==(const RoundingError&) const = default;
 };
 
 RoundingError ErrorOf(const Rational& rounded, const Rational& exact, NumberFormat format, char32_t separator);
+
+// A value to three significant digits, as above: "\u2248" in front unless they are all of it.
+std::string ShortDecimal(const Rational& value, char32_t separator);

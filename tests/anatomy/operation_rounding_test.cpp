@@ -166,7 +166,9 @@ TEST(OperationRounding, ErrorsInUlpsAndUnitRoundoffsAgainstModel) {
         (model.significandBits - 1));
     const auto expectNear = [](const std::string& text, const mpq_class& value) {
       const double v = value.get_d();
-      EXPECT_NEAR(text.empty() ? 0.0 : std::stod(text), v, 0.005 * std::abs(v) + 1e-300) << text;
+      const std::string digits = text.starts_with("\u2248") ? text.substr(3) : text;
+      EXPECT_NEAR(digits.empty() ? 0.0 : std::stod(digits), v, 0.005 * std::abs(v) + 1e-300) << text;
+      if (!text.empty()) EXPECT_EQ(text.starts_with("\u2248"), exact::DecimalValue(digits) != value) << text;
     };
     expectNear(r.totalError.ulps, mpq_class((stored.value - exact) / spacing));
     expectNear(r.toExtendedError.ulps, mpq_class((toExtended.value - exact) / spacing));
@@ -182,8 +184,8 @@ TEST(OperationRounding, ErrorsInUlpsAndUnitRoundoffsAgainstModel) {
   // Whole: the tie that ends Zelvar's single loop is half a unit down, delta just short of -u.
   const OperationRounding tie = RoundingOf(Operation::kAdd, 1, Pow2(-24), kSingle, U'.');
   EXPECT_EQ(tie.totalError.ulps, "-0.5");
-  EXPECT_EQ(tie.totalError.deltaOverU, "-1");
-  EXPECT_EQ(tie.totalError.delta, "-5.96E-8");
+  EXPECT_EQ(tie.totalError.deltaOverU, "\u2248-1");
+  EXPECT_EQ(tie.totalError.delta, "\u2248-5.96E-8");
   EXPECT_EQ(tie.toExtendedError.ulps, "0");
   EXPECT_EQ(tie.onStoreError.ulps, "-0.5");
 }

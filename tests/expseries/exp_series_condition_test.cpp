@@ -18,7 +18,14 @@ namespace {
 constexpr auto kSingle = NumberFormat::kSingle;
 constexpr auto kDouble = NumberFormat::kDouble;
 
-mpq_class Value(const std::string& text) { return exact::DecimalValue(text); }
+// A text's digits, without the mark of a rounded value or of cut digits.
+std::string Digits(std::string text) {
+  if (text.starts_with("\u2248")) text = text.substr(3);
+  if (text.ends_with("\u2026")) text.resize(text.size() - 3);
+  return text;
+}
+mpq_class Value(const std::string& text) { return exact::DecimalValue(Digits(text)); }
+double Number(const std::string& text) { return std::stod(Digits(text)); }
 
 struct Exact {
   mpq_class S, absolute;
@@ -46,11 +53,12 @@ TEST(ExpSeriesCondition, KappaAndTheBoundAgainstTheExactTermsOnASweepOfX) {
         const ExpSeriesCondition c = ConditionOf(record, U'.');
         const Exact e = ExactSums(record);
         const mpq_class actual = abs(exact::ExactValue(record.Sum) - e.S);
-        EXPECT_EQ(c.roundingError, exact::LeadingDigitsText(exact::ExactValue(record.Sum) - e.S, ".").text);
+        const exact::LeadingText error = exact::LeadingDigitsText(exact::ExactValue(record.Sum) - e.S, ".");
+        EXPECT_EQ(c.roundingError, error.cut ? error.text + "\u2026" : error.text);
         EXPECT_TRUE(c.withinBound);
         EXPECT_LE(actual, Value(c.bound));
         const double kappa = mpq_class(e.absolute / abs(e.S)).get_d();
-        EXPECT_NEAR(std::stod(c.kappa), kappa, 0.005 * kappa);
+        EXPECT_NEAR(Number(c.kappa), kappa, 0.005 * kappa);
       }
     }
   }
@@ -72,17 +80,17 @@ TEST(ExpSeriesCondition, TheThreePartsAddUpToTheWholeError) {
 TEST(ExpSeriesCondition, AtMinusNinePointFiveTheBoundTellsHowManyDigitsSurvive) {
   const ExpSeriesCondition single = ConditionOf(RecordExpSeries(kSingle, -9.5, 1e-9), U'.');
   const ExpSeriesCondition dbl = ConditionOf(RecordExpSeries(kDouble, -9.5, 1e-9), U'.');
-  EXPECT_EQ(single.kappa, "178000000");
-  EXPECT_GT(std::stod(single.boundOverAnswer), 1.0) << "no digit of Sum can be trusted";
-  EXPECT_GT(std::stod(single.predicted), 1.0);
+  EXPECT_EQ(single.kappa, "\u2248178000000");
+  EXPECT_GT(Number(single.boundOverAnswer), 1.0) << "no digit of Sum can be trusted";
+  EXPECT_GT(Number(single.predicted), 1.0);
   // In double the condition predicts about eight digits; the rigorous bound, with its
   // factor of the number of additions, promises six.
-  EXPECT_NEAR(std::stod(dbl.predicted), 1.98e-8, 0.01e-8);
-  EXPECT_LT(std::stod(dbl.boundOverAnswer), 1e-5);
+  EXPECT_NEAR(Number(dbl.predicted), 1.98e-8, 0.01e-8);
+  EXPECT_LT(Number(dbl.boundOverAnswer), 1e-5);
   // The cure, its tail cut off far below u: within a few u of e^x in either precision.
   for (NumberFormat precision : {kSingle, kDouble}) {
     const ExpSeriesCondition c = ConditionOf(RecordExpSeries(precision, -9.5, 1e-30), U'.');
-    EXPECT_LT(std::abs(std::stod(c.cureErrorInU)), 4.0) << c.cureErrorInU;
+    EXPECT_LT(std::abs(Number(c.cureErrorInU)), 4.0) << c.cureErrorInU;
   }
 }
 

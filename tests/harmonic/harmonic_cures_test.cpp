@@ -80,13 +80,13 @@ TEST(HarmonicCures, AgainstTheTrueSumAndInSpacingsOfSingle) {
   mpq_class h = 0;
   for (long k = 1; k <= n; ++k) h += mpq_class(1, k);
   const HarmonicCures cures = SumTheTerms(n, U'.');
-  EXPECT_EQ(cures.trueSum.substr(0, 20), exact::LeadingDigitsText(h, ".", 25).text.substr(0, 20));
+  EXPECT_EQ(cures.trueSum.substr(0, 23), "\u2248" + exact::LeadingDigitsText(h, ".", 25).text.substr(0, 20));
   for (const CureSum& s : cures.sums) {
     SCOPED_TRACE(CureName(s.cure));
     const mpq_class error = exact::ExactValue(s.sum) - h;
     const double ulps = mpq_class(error / exact::TwoToThe(2 - 23)).get_d();  // singles in [4, 8) are 2^-21 apart
-    EXPECT_NEAR(std::stod(s.ulpsAgainstTrue), ulps, 0.006 * std::max(1.0, std::abs(ulps)));
-    EXPECT_NEAR(std::stod(s.errorAgainstTrue), error.get_d(), 1e-20);
+    EXPECT_NEAR(std::stod(s.ulpsAgainstTrue.substr(3)), ulps, 0.006 * std::max(1.0, std::abs(ulps)));
+    EXPECT_NEAR(std::stod(s.errorAgainstTrue.substr(3)), error.get_d(), 1e-20);
   }
 }
 
