@@ -75,7 +75,7 @@ std::vector<PlotTick> DecadeTicks(double from, double to) {
 Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected) {
   Plot plot;
   plot.title = "Terms and the sum's error against n, " + PrecisionName(run);
-  plot.caption = run.record.overflowed ? "The sum overflows " + PrecisionName(run) + " as the terms grow."
+  plot.caption = run.record.overflow ? "The sum overflows " + PrecisionName(run) + " as the terms grow."
                                        : "The largest terms' roundings stay in the sum.";
   PlotSeries terms{"|term|", SeriesStyle::kLine, {}}, errors{"|partial sum - exact partial sum|", SeriesStyle::kLine, {}};
   double low = 0, high = 0;
