@@ -24,12 +24,12 @@ struct NamedPlot {
 
 std::vector<NamedPlot> AllPictures() {
   std::vector<NamedPlot> plots;
-  for (EpsilonMethod method : {0, 1, 2}) {
+  for (EpsilonMethod method : {EpsilonMethod::kSingle, EpsilonMethod::kDouble, EpsilonMethod::kExtended}) {
     const ZelvarRun run = RecordZelvarRun(method, U'.');
     const std::size_t rows = run.record.listed.size() + 1;
     for (std::size_t row : {std::size_t{0}, std::size_t{1}, std::size_t{2}, rows / 2, rows - 4, rows - 3, rows - 2,
                             rows - 1})
-      plots.push_back({"zelvar " + std::to_string(method) + " row " + std::to_string(row),
+      plots.push_back({"zelvar " + std::to_string(static_cast<int>(method)) + " row " + std::to_string(row),
                        InspectZelvarStep(run, row).Picture});
   }
   const struct {
