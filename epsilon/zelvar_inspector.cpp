@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "fZelvar.h"
 #include "inspector/last_run.h"
 #include "inspector_window/inspector_window_holder.h"
 #include "zelvar_inspection.h"
+
+const std::vector<RunOption> kZelvarOptions = {
+    {"precision", "P", {"single", "double", "extended"}, false, "checks the precision"},
+    {"run", "P", {"single", "double", "extended"}, false, "checks the precision and presses Run"},
+    {"inspect-line", "N", {}, false, "inspects line N of the listing (from 1)"},
+    {"row", "N", {}, false, "then chooses row N of the inspector's steps (from 1)"},
+};
 
 namespace {
 
@@ -18,12 +27,23 @@ class TZelvarInspector : public TObject {
         return RecordZelvarRun(method, separator);
       });
     });
-    AddInspectCommand(*form.Memo1, [this] { InspectLine(); });
+    AddInspectCommand(*form.Memo1, [this] { InspectLine(std::max(0, form_.Memo1->CaretLine())); });
+  }
+
+  void Follow(const RunArguments& run) {
+    const std::string precision = run.Has("run") ? run.Get("run") : run.Get("precision");
+    for (int item = 0; item < 3; ++item)
+      if (kZelvarOptions[0].choices[static_cast<std::size_t>(item)] == precision) form_.RadioGroup1->SetItemIndex(item);
+    if (!run.Has("run")) return;
+    form_.Button1->Click();
+    const std::optional<long> line = run.Number("inspect-line");
+    if (!line || *line > form_.Memo1->Lines()->Count()) return;
+    InspectLine(static_cast<int>(*line - 1));
+    if (const std::optional<long> row = run.Number("row")) inspectorWindow_.ChooseStep(static_cast<std::size_t>(*row - 1));
   }
 
  private:
-  void InspectLine() {
-    const int line = std::max(0, form_.Memo1->CaretLine());
+  void InspectLine(int line) {
     inspectorWindow_.Show(InspectZelvarLine(last_.Get(), line, (*form_.Memo1->Lines())[line]),
                           last_.Steps(InspectZelvarStep));
   }
@@ -35,4 +55,8 @@ class TZelvarInspector : public TObject {
 
 }  // namespace
 
-void AttachInspector(TForm1& form) { Application->Keep(std::make_unique<TZelvarInspector>(form)); }
+void AttachInspector(TForm1& form, const RunArguments& run) {
+  auto inspector = std::make_unique<TZelvarInspector>(form);
+  if (!run.given.empty()) Application->WhenShown([&kept = *inspector, run] { kept.Follow(run); });
+  Application->Keep(std::move(inspector));
+}

@@ -1,6 +1,7 @@
 #include "quindle2_inspector.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fQuindle2.h"
@@ -10,16 +11,44 @@
 
 namespace {
 
+// Each number that can be inspected, and its name on the command line and in a link.
 struct InspectedEdit {
   TEdit* TForm1::*edit;
   Quindle2Control control;
+  const char* name;
 };
 constexpr InspectedEdit kInspected[] = {
-    {&TForm1::EditN, Quindle2Control::kN},       {&TForm1::EditSum, Quindle2Control::kSum},
-    {&TForm1::EditE, Quindle2Control::kE},       {&TForm1::EditSumI, Quindle2Control::kSumI},
-    {&TForm1::EditEI, Quindle2Control::kEI},     {&TForm1::EditX, Quindle2Control::kX},
-    {&TForm1::EditEps, Quindle2Control::kEps},
+    {&TForm1::EditN, Quindle2Control::kN, "N"},          {&TForm1::EditSum, Quindle2Control::kSum, "Sum"},
+    {&TForm1::EditE, Quindle2Control::kE, "E"},          {&TForm1::EditSumI, Quindle2Control::kSumI, "SumI"},
+    {&TForm1::EditEI, Quindle2Control::kEI, "EI"},       {&TForm1::EditX, Quindle2Control::kX, "x"},
+    {&TForm1::EditEps, Quindle2Control::kEps, "eps"},
 };
+
+// A number text written with the separator `typedWith`, as it reads under this one's: the
+// two trade places, so that a text that was no number there is none here either.
+std::string Localised(const std::string& text, const std::string& typedWith) {
+  const char32_t here = DecimalSeparator();
+  if (typedWith.size() != 1 || here > 0x7F || static_cast<char32_t>(typedWith[0]) == here) return text;
+  std::string out = text;
+  for (char& c : out) {
+    if (c == typedWith[0]) c = static_cast<char>(here);
+    else if (static_cast<char32_t>(c) == here) c = typedWith[0];
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<RunOption> kQuindle2Options = {
+    {"x", "TEXT", {}, false, "types TEXT into x"},
+    {"eps", "TEXT", {}, false, "types TEXT into eps"},
+    {"sep", "C", {".", ","}, false, "the decimal separator the texts were written with"},
+    {"run", "P", {"single", "double"}, false, "presses Run Single or Run Double"},
+    {"inspect", "NAME", {"x", "eps", "N", "Sum", "E", "SumI", "EI"}, false, "inspects that number"},
+    {"row", "N", {}, false, "then chooses row N of the inspector's steps (from 1)"},
+};
+
+namespace {
 
 class TQuindle2Inspector : public TObject {
  public:
@@ -28,12 +57,19 @@ class TQuindle2Inspector : public TObject {
     form.Button2->WatchClicks([this] { Noted(NumberFormat::kDouble); });
     for (const InspectedEdit& inspected : kInspected) {
       TEdit& edit = *(form.*inspected.edit);
-      AddInspectCommand(edit, [this, &edit, control = inspected.control] {
-        if (inputsTooLong_)
-          return inspectorWindow_.Show(NothingToShow(kTooLong), last_.Steps(InspectQuindle2Step));
-        inspectorWindow_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
-                      last_.Steps(InspectQuindle2Step));
-      });
+      AddInspectCommand(edit, [this, &edit, control = inspected.control] { Inspect(edit, control); });
+    }
+  }
+
+  void Follow(const RunArguments& run) {
+    if (run.Has("x")) form_.EditX->SetText(Localised(run.Get("x"), run.Get("sep")));
+    if (run.Has("eps")) form_.EditEps->SetText(Localised(run.Get("eps"), run.Get("sep")));
+    if (!run.Has("run")) return;
+    (run.Get("run") == "single" ? form_.Button1 : form_.Button2)->Click();
+    for (const InspectedEdit& inspected : kInspected) {
+      if (run.Get("inspect") != inspected.name) continue;
+      Inspect(*(form_.*inspected.edit), inspected.control);
+      if (const std::optional<long> row = run.Number("row")) inspectorWindow_.ChooseStep(static_cast<std::size_t>(*row - 1));
     }
   }
 
@@ -49,6 +85,12 @@ class TQuindle2Inspector : public TObject {
     });
   }
 
+  void Inspect(const TEdit& edit, Quindle2Control control) {
+    if (inputsTooLong_) return inspectorWindow_.Show(NothingToShow(kTooLong), last_.Steps(InspectQuindle2Step));
+    inspectorWindow_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
+                          last_.Steps(InspectQuindle2Step));
+  }
+
   static constexpr std::size_t kLongestKept = 65536;  // bytes of x or eps
   static constexpr const char* kTooLong =
       "the last run read an x or eps longer than the inspector keeps (65,536 bytes).";
@@ -61,4 +103,8 @@ class TQuindle2Inspector : public TObject {
 
 }  // namespace
 
-void AttachInspector(TForm1& form) { Application->Keep(std::make_unique<TQuindle2Inspector>(form)); }
+void AttachInspector(TForm1& form, const RunArguments& run) {
+  auto inspector = std::make_unique<TQuindle2Inspector>(form);
+  if (!run.given.empty()) Application->WhenShown([&kept = *inspector, run] { kept.Follow(run); });
+  Application->Keep(std::move(inspector));
+}

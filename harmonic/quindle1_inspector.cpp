@@ -1,17 +1,24 @@
 #include "quindle1_inspector.h"
 
 #include <memory>
+#include <optional>
 
 #include "fQuindle1.h"
 #include "inspector/last_run.h"
 #include "inspector_window/inspector_window_holder.h"
 #include "quindle1_inspection.h"
 
+const std::vector<RunOption> kQuindle1Options = {
+    {"run", "", {}, true, "presses Run Single"},
+    {"inspect", "NAME", {"N", "Sum"}, false, "inspects that number"},
+    {"row", "N", {}, false, "then chooses row N of the inspector's steps (from 1)"},
+};
+
 namespace {
 
 class TQuindle1Inspector : public TObject {
  public:
-  explicit TQuindle1Inspector(TForm1& form) : inspectorWindow_(form) {
+  explicit TQuindle1Inspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] {
       last_.Noted([separator = DecimalSeparator()] { return RecordQuindle1Run(separator); });
     });
@@ -19,15 +26,29 @@ class TQuindle1Inspector : public TObject {
     AddInspectCommand(*form.Edit2, [this, &form] { Inspect(*form.Edit2, Quindle1Control::kSum); });
   }
 
+  void Follow(const RunArguments& run) {
+    if (!run.Has("run")) return;
+    form_.Button1->Click();
+    if (!run.Has("inspect")) return;
+    const bool sum = run.Get("inspect") == "Sum";
+    Inspect(sum ? *form_.Edit2 : *form_.Edit1, sum ? Quindle1Control::kSum : Quindle1Control::kN);
+    if (const std::optional<long> row = run.Number("row")) inspectorWindow_.ChooseStep(static_cast<std::size_t>(*row - 1));
+  }
+
  private:
   void Inspect(const TEdit& edit, Quindle1Control control) {
     inspectorWindow_.Show(InspectQuindle1(last_.Get(), control, edit.Text()), last_.Steps(InspectQuindle1Step));
   }
 
+  TForm1& form_;
   TInspectorWindowHolder inspectorWindow_;
   TLastRun<Quindle1Run> last_;
 };
 
 }  // namespace
 
-void AttachInspector(TForm1& form) { Application->Keep(std::make_unique<TQuindle1Inspector>(form)); }
+void AttachInspector(TForm1& form, const RunArguments& run) {
+  auto inspector = std::make_unique<TQuindle1Inspector>(form);
+  if (!run.given.empty()) Application->WhenShown([&kept = *inspector, run] { kept.Follow(run); });
+  Application->Keep(std::move(inspector));
+}

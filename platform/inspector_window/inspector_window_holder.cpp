@@ -15,3 +15,9 @@ void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<In
   window_->ShowInspection(inspection);
   window_->ShowBeside(owner_);
 }
+
+void TInspectorWindowHolder::ChooseStep(std::size_t row) {
+  if (!window_ || !step_) return;
+  const Inspection inspection = step_(row);
+  if (inspection.hasNumber) window_->ShowInspection(inspection);
+}

@@ -17,6 +17,9 @@ class TInspectorWindowHolder {
   // Shows `inspection`, opening the window beside the owner when it is not open; a step the
   // user then selects is shown as `step` inspects it.
   void Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step);
+  // Chooses step `row` as the user would in the open window's table (nothing when it is
+  // not open or has no such row).
+  void ChooseStep(std::size_t row);
   // The window, once it has been opened.
   TInspectorForm* Window() const { return window_; }
 

@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "error_report.h"
@@ -20,6 +23,7 @@ TApplication::~TApplication() { Shutdown(); }
 void TApplication::Initialize(int& argc, char** argv) {
   ApplyFloatingPointSetting();
   title_ = ApplicationTitle(window_system::Start(argc, argv));
+  arguments_.assign(argv + std::min(argc, 1), argv + argc);
   started_ = true;
   window_system::PresentApplication(title_);
   FollowLocaleDecimalSeparator();
@@ -38,6 +42,8 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 int TApplication::Run() {
   if (!mainForm_) return 0;
   mainForm_->Show();
+  for (const std::function<void()>& then : whenShown_) then();
+  whenShown_.clear();
   const int exitCode = window_system::RunLoop();
   Shutdown();
   return exitCode;
@@ -53,4 +59,14 @@ void TApplication::Shutdown() {
 
 void TApplication::ShowException(const std::string& message) const {
   ShowErrorReport(title_, message);
+}
+
+std::optional<int> TApplication::Answer(const RunArguments& run, const std::vector<RunOption>& options) {
+  if (run.error.empty() && !run.help) return std::nullopt;
+  const bool error = !run.error.empty();
+  const std::string text = error ? run.error + "\n" + title_ + " --help lists the options.\n" : RunUsage(title_, options);
+  if (window_system::HasConsole()) std::fputs(text.c_str(), error ? stderr : stdout);
+  else window_system::ShowErrorBox(title_, text, text);
+  Shutdown();
+  return error ? 2 : 0;
 }

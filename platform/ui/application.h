@@ -5,12 +5,15 @@
 //   Application->Initialize(argc, argv);
 //   Application->CreateForm(Form1);
 //   return Application->Run();
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form.h"
 #include "numeric/fp_setting.h"
+#include "run_arguments.h"
 
 class TApplication {
  public:
@@ -30,6 +33,9 @@ class TApplication {
   template <class Form>
   void CreateForm(Form*& reference, TForm& owner);
 
+  // Runs `then` once Run has shown the main form, before the loop: what the command line
+  // asks for is done in a window the user sees.
+  void WhenShown(std::function<void()> then) { whenShown_.push_back(std::move(then)); }
   // Shows the main form and runs the message loop until the main form is closed; then
   // destroys the forms and the window system. Returns the exit code, 0.
   int Run();
@@ -43,6 +49,13 @@ class TApplication {
   void Keep(std::unique_ptr<TObject> object) { kept_.push_back(std::move(object)); }
 
   const std::string& Title() const { return title_; }
+  // The command line's arguments after the program's name, those of the window system
+  // taken out.
+  const std::vector<std::string>& Arguments() const { return arguments_; }
+  // A command line that asks for the list of options, or is wrong, ends the program: the
+  // list or the error is shown (on the console where the program has one, else in a box)
+  // and the exit code returned, 0 or 2, with everything shut down. Nothing otherwise.
+  std::optional<int> Answer(const RunArguments& run, const std::vector<RunOption>& options);
   TForm* MainForm() const { return mainForm_; }
   // The error report of an escaped error, captioned with the title.
   void ShowException(const std::string& message) const;
@@ -51,6 +64,8 @@ class TApplication {
   void Adopt(std::unique_ptr<TForm> form);
 
   std::string title_;
+  std::vector<std::string> arguments_;
+  std::vector<std::function<void()>> whenShown_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::unique_ptr<TObject>> kept_;
   TForm* mainForm_ = nullptr;

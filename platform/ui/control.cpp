@@ -28,6 +28,8 @@ void TControl::Clicked() {
   if (onClick_) onClick_(this);
 }
 
+void TControl::Click() { window_system::Guarded([this] { Clicked(); })(); }
+
 void TControl::SetCommands(std::vector<TCommand> commands) {
   std::vector<window_system::Command> native;
   for (TCommand& command : commands)

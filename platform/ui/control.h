@@ -37,6 +37,9 @@ class TControl : public TObject {
   // Runs on every click before the handler: for what is kept apart from the form and must
   // know that a handler is about to run (the inspector notes what a run reads).
   void WatchClicks(std::function<void()> watcher) { clickWatchers_.push_back(std::move(watcher)); }
+  // Clicks the control as the user would (a run named on the command line): the watchers,
+  // then the handler, an escaped error reported as a click's is.
+  void Click();
   // The control's context menu lists these, and their shortcuts work while it has the focus.
   void SetCommands(std::vector<TCommand> commands);
 

@@ -54,6 +54,9 @@ int RunLoop();
 void Quit(int exitCode);
 // Tears the window system down once every window is gone.
 void Stop();
+// Whether the program writes to a console (a terminal's standard output and error): a
+// Windows program of the window subsystem, or a page, has none, and shows a box instead.
+bool HasConsole();
 
 // ---- The user's regional settings ---------------------------------------------------
 

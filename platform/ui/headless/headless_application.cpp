@@ -40,4 +40,7 @@ void Stop() {
   quitCode.reset();
 }
 
+// A test reads what a program would have written as the box it shows.
+bool HasConsole() { return false; }
+
 }  // namespace window_system

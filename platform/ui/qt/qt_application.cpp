@@ -27,4 +27,6 @@ void Quit(int exitCode) { QCoreApplication::exit(exitCode); }
 
 void Stop() { qtApplication.reset(); }
 
+bool HasConsole() { return true; }
+
 }  // namespace window_system

@@ -21,4 +21,6 @@ int RunLoop() {
 void Quit(int) {}
 void Stop() {}
 
+bool HasConsole() { return false; }
+
 }  // namespace window_system

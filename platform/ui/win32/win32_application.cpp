@@ -137,4 +137,7 @@ void Stop() {
   mainFormWindow = nullptr;
 }
 
+// A program of the window subsystem: started from a shortcut, it has no console.
+bool HasConsole() { return false; }
+
 }  // namespace window_system

@@ -1,0 +1,108 @@
+// A run named on the command line, on the headless window layer: the texts typed, the run
+// made and the inspector opened on the number named once the window is shown, as by hand;
+// --help and a wrong option answered in a box (no console here) with exit codes 0 and 2.
+// Built once per program: FORM_HEADER and INSPECTOR_HEADER name its units, CASES its table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include FORM_HEADER
+#include INSPECTOR_HEADER
+#include "ui/headless/headless_access.h"
+
+namespace {
+
+struct Case {
+  std::vector<std::string> arguments;
+  std::vector<std::pair<std::string, std::string>> texts;  // window's control -> its text
+  std::string shown;  // the inspector's Shown field, "" when it is not to open
+  std::string box;    // the start of the one box shown, "" for none
+};
+
+#if defined(ZELVAR)
+const std::vector<RunOption>& kOptions = kZelvarOptions;
+const Case kCases[] = {
+    {{"--run=double", "--inspect-line=53"}, {}, "2.22044604925031E-16: line 53, double", ""},
+    {{"--run=single", "--inspect-line=24", "--row=25"}, {}, "5.96046447753906E-8: tested after line 24, not listed, single", ""},
+    {{"--precision=extended"}, {}, "", ""},
+};
+#elif defined(QUINDLE2)
+const std::vector<RunOption>& kOptions = kQuindle2Options;
+const Case kCases[] = {
+    {{"--x=-9,5", "--eps=1,0e-9", "--sep=,", "--run=single", "--inspect=Sum"},
+     {{"EditX", "-9.5"}, {"EditSum", "2.13607945624972E-5"}}, "2.13607945624972E-5: Sum, single, pass 41", ""},
+    {{"--x=9.5", "--run=double", "--inspect=SumI"}, {{"EditN", "42"}}, "7.48518298877012E-5: 1/Sum, double run, in extended", ""},
+    {{"--x=abc", "--run=single", "--inspect=Sum"}, {{"EditX", "abc"}}, "", "'abc' is not a valid floating point value."},
+};
+#else
+const std::vector<RunOption>& kOptions = kQuindle1Options;
+const Case kCases[] = {
+    {{"--run", "--inspect=N"}, {{"Edit1", "2097153"}}, "2097153: N, single, after pass 2097152", ""},
+    {{"--inspect=Sum"}, {{"Edit1", "0"}}, "", ""},
+};
+#endif
+
+// Starts the program as its main block does, with these arguments; returns its exit code.
+int Start(const std::vector<std::string>& arguments) {
+  static std::vector<std::string> kept;
+  static std::vector<char*> argv;
+  static int argc;
+  kept = arguments;
+  kept.insert(kept.begin(), "program");
+  argv.clear();
+  for (std::string& a : kept) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  argc = static_cast<int>(kept.size());
+  headless::SetLocaleDecimalPoint(".");
+  headless::ShownBoxes().clear();
+  Application->Initialize(argc, argv.data());
+  const RunArguments run = ParseRunArguments(Application->Arguments(), kOptions);
+  if (const std::optional<int> exitCode = Application->Answer(run, kOptions)) return *exitCode;
+  Application->CreateForm(Form1);
+  AttachInspector(*Form1, run);
+  return -1;
+}
+
+std::string ShownInInspector() {
+  const auto& owned = headless::RecordOf(*Application->MainForm()).owned;
+  if (owned.empty()) return "";
+  const NativeControl* shown = headless::ControlNamed(*owned.front(), "Shown");
+  return shown ? shown->text : "";
+}
+
+TEST(CommandLine, MakesTheRunAndInspectsAsByHand) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.arguments.front());
+    ASSERT_EQ(Start(c.arguments), -1);
+    // What the window shows once the command line has been followed, read before Run's
+    // loop (and, on this backend, its end) takes the window down.
+    std::vector<std::string> texts;
+    std::string shown;
+    Application->WhenShown([&] {
+      for (const auto& entry : c.texts) texts.push_back(headless::RecordOf(*Form1->FindControl(entry.first)).text);
+      shown = ShownInInspector();
+    });
+    EXPECT_EQ(ShownInInspector(), "") << "nothing before the window is shown";
+    Application->Run();
+    for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(texts.at(i), c.texts[i].second) << c.texts[i].first;
+    EXPECT_EQ(shown, c.shown);
+    const std::vector<headless::ShownBox>& boxes = headless::ShownBoxes();
+    EXPECT_EQ(boxes.size(), c.box.empty() ? 0u : 1u);
+    if (!boxes.empty()) EXPECT_TRUE(boxes[0].text.starts_with(c.box)) << boxes[0].text;
+  }
+}
+
+TEST(CommandLine, HelpAndAWrongOptionEndTheProgramWithABox) {
+  EXPECT_EQ(Start({"--help"}), 0);
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  EXPECT_EQ(headless::ShownBoxes()[0].text, RunUsage("program", kOptions));
+  EXPECT_EQ(Start({"--colour=red"}), 2);
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  EXPECT_EQ(headless::ShownBoxes()[0].text, "Unknown option \"--colour\".\nprogram --help lists the options.\n");
+  EXPECT_EQ(Start({"--row=-1"}), 2);
+  EXPECT_EQ(headless::ShownBoxes()[0].text,
+            "\"-1\" is not a value of \"--row\": a positive whole number is.\nprogram --help lists the options.\n");
+}
+
+}  // namespace
