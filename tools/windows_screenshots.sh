@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/windows
 export WINEPREFIX="$PWD/$build/screenshot-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. cmake/wine/fonts.sh
 out=docs/screenshots
 
 shoot() {  # shoot POSE FILE

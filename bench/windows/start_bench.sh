@@ -6,6 +6,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${2:-15}
 export WINEPREFIX="$build/bench-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+. "$(dirname "$0")/../../cmake/wine/fonts.sh"
 Xvfb :78 -screen 0 2048x1536x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb' EXIT

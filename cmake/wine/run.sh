@@ -13,6 +13,7 @@ export WINEPREFIX
 # the installer's shortcuts stay in the prefix (no menu entries made on the desktop).
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
+. "$(dirname "$0")/fonts.sh"
 mkdir -p "$WINEPREFIX"
 (
   flock 9

@@ -367,16 +367,23 @@ std::string Program::MessageBoxText(HWND box) const {
   return Text(GetDlgItem(box, 0xFFFF));
 }
 
-// Input reaches the program through the system's queue a moment after it is sent; a sent
-// message returns once the program's thread is back in its loop, so once any handler the
-// input started has run.
+// Wine tells no other process when queued input has been handled: WaitForInputIdle's
+// event stays set once the program has first waited for input, and a sent or posted
+// message is taken before the input queued ahead of it. A paint is taken only once no
+// sent, posted or input message is left for the thread (a modal loop, a message box's or
+// a menu's, paints too). So a pixel of the form's background is marked for repainting
+// after the input: when the mark is gone, the program has handled the input, and any box
+// or menu it opened is up. A hidden or minimised form is not painted; then the only signal
+// is a sent message's round trip, which shows the thread is back at its loop, not that it
+// has taken the input yet: the tests wait for the effect they expect there.
 void Program::Settle() const {
-  for (int i = 0; i < 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    WaitForInputIdle(process_.hProcess, 2000);
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+  if (IsWindowVisible(form_) && !IsIconic(form_)) {
+    RECT pixel{0, 0, 1, 1};
+    InvalidateRect(form_, &pixel, FALSE);
+    if (WaitFor([this] { return !GetUpdateRect(form_, nullptr, FALSE); })) return;
   }
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
 }
 
 std::string Program::InputState() const {

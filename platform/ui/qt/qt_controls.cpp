@@ -27,7 +27,7 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
       return label;
     }
     case ControlKind::Memo: {
-      auto* memo = new QPlainTextEdit(parent);
+      auto* memo = new Memo(parent);
       memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

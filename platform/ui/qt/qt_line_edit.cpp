@@ -1,5 +1,6 @@
-// The edit on Qt: a QLineEdit that refuses a paste longer than paste_limit::kLongest,
-// however it comes (the keys, the middle button's selection, a drop, its own menu).
+// The edits on Qt refuse a paste longer than paste_limit::kLongest, however it comes (the
+// keys, the middle button's selection, a drop, the edit's own menu): the line edit, whose
+// paste is not one overridable step, at each way in; the memo where it inserts.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,21 +20,23 @@ LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(std::numeric_limits<int>::max());  // Qt's default would cut typing at 32767
 }
 
-bool LineEdit::Refuses(const QString& pasted) {
+bool RefusesPaste(QWidget* edit, const QString& pasted) {
   const auto length = static_cast<std::size_t>(pasted.size());
-  if (isReadOnly() || length <= paste_limit::kLongest) return false;
+  if (length <= paste_limit::kLongest) return false;
   QApplication::beep();
   const QLocale locale = QLocale::system();
   const std::string text = paste_limit::RefusalText(locale.toString(qlonglong(length)).toStdString(),
                                                     locale.toString(qlonglong(paste_limit::kLongest)).toStdString());
   // Shown as Windows shows an edit's balloon: at the edit's bottom middle, until the next
   // key, click or loss of focus.
-  QToolTip::showText(mapToGlobal(QPoint(width() / 2, height())),
+  QToolTip::showText(edit->mapToGlobal(QPoint(edit->width() / 2, edit->height())),
                      QStringLiteral("<b>%1</b><br>%2")
                          .arg(QString::fromUtf8(paste_limit::kTitle), QString::fromStdString(text).toHtmlEscaped()),
-                     this);
+                     edit);
   return true;
 }
+
+bool LineEdit::Refuses(const QString& pasted) { return !isReadOnly() && RefusesPaste(this, pasted); }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste) && Refuses(QApplication::clipboard()->text())) return;
@@ -67,4 +70,11 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
     });
   }
   menu->popup(event->globalPos());
+}
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+  if (source->hasText() && !isReadOnly() && RefusesPaste(this, source->text())) return;
+  QPlainTextEdit::insertFromMimeData(source);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The kinds of control that are more than a standard widget: the edit, the table of texts
-// and the picture. Only the backend and its own tests look in here.
+// The kinds of control that are more than a standard widget: the edit and the memo, the
+// table of texts and the picture. Only the backend and its own tests look in here.
 #include <QAbstractTableModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QWidget>
 #include <string>
@@ -10,9 +11,11 @@
 
 #include "ui/window_system.h"
 
-// A line edit that takes any length typed, and refuses a paste longer than
-// paste_limit::kLongest with a tooltip at the edit that says why, beside the warning sound
-// (as the Windows edition's balloon does).
+// Says at `edit`, in a tooltip beside the warning sound (as the Windows edition's balloon
+// does), that `pasted` is too long, when it is longer than paste_limit::kLongest; true then.
+bool RefusesPaste(QWidget* edit, const QString& pasted);
+
+// A line edit that takes any length typed, and refuses a paste that is too long.
 class LineEdit : public QLineEdit {
  public:
   explicit LineEdit(QWidget* parent);
@@ -25,6 +28,15 @@ class LineEdit : public QLineEdit {
 
  private:
   bool Refuses(const QString& pasted);  // true when it refused and said so
+};
+
+// The memo likewise: a megabyte on one line would hold its window for minutes.
+class Memo : public QPlainTextEdit {
+ public:
+  explicit Memo(QWidget* parent);
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
 };
 
 // The cells as the layer gave them, converted only when a row comes into view: a run's

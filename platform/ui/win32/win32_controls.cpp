@@ -12,6 +12,7 @@
 #include "win32_font.h"
 #include "win32_paste_refusal.h"
 #include "win32_text.h"
+#include "ui/paste_limit.h"
 
 namespace {
 
@@ -51,12 +52,6 @@ ControlClass ClassOf(ControlKind kind) {
   return {L"STATIC", common, 0};
 }
 
-// The longest text an edit takes from the clipboard, in UTF-16 units: far more than any
-// number, and as much as Wine's edit control handles without stalling the window (its
-// work grows with the square of the line's length: a megabyte would take it an hour).
-// Typing has no limit.
-constexpr std::size_t kLongestPaste = 32767;
-
 std::size_t ClipboardTextLength(HWND owner) {
   std::size_t length = 0;
   if (!OpenClipboard(owner)) return 0;
@@ -78,8 +73,8 @@ LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
                                   UINT_PTR, DWORD_PTR) {
   if (message == WM_PASTE) {
     const std::size_t length = ClipboardTextLength(hwnd);
-    if (length > kLongestPaste) {
-      win32::ExplainRefusedPaste(hwnd, length, kLongestPaste);
+    if (length > paste_limit::kLongest) {
+      win32::ExplainRefusedPaste(hwnd, length, paste_limit::kLongest);
       return 0;
     }
   }

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "ui/paste_limit.h"
+#include "win32_text.h"
+
 namespace {
 
-constexpr wchar_t kTitle[] = L"Text too long";
 constexpr UINT_PTR kBalloonSubclass = 1;
 constexpr UINT_PTR kHideTimer = 0x7E11;
 constexpr UINT kShownFor = 10000;  // milliseconds, as long as Windows shows an edit's balloon
@@ -44,7 +46,7 @@ LRESULT CALLBACK HideBalloon(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
   return DefSubclassProc(edit, message, wParam, lParam);
 }
 
-void ShowOwnBalloon(HWND edit, const std::wstring& text) {
+void ShowOwnBalloon(HWND edit, const std::wstring& title, const std::wstring& text) {
   if (HANDLE shown = RemovePropW(edit, kBalloonProperty)) DestroyWindow(static_cast<HWND>(shown));
   const HWND balloon = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
@@ -58,7 +60,7 @@ void ShowOwnBalloon(HWND edit, const std::wstring& text) {
   tool.uId = reinterpret_cast<UINT_PTR>(edit);
   tool.lpszText = const_cast<wchar_t*>(text.c_str());
   SendMessageW(balloon, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(balloon, TTM_SETTITLEW, TTI_WARNING, reinterpret_cast<LPARAM>(kTitle));
+  SendMessageW(balloon, TTM_SETTITLEW, TTI_WARNING, reinterpret_cast<LPARAM>(title.c_str()));
   SendMessageW(balloon, TTM_SETMAXTIPWIDTH, 0, 320);
   RECT r{};
   GetWindowRect(edit, &r);
@@ -75,14 +77,16 @@ namespace win32 {
 
 void ExplainRefusedPaste(HWND edit, std::size_t length, std::size_t longest) {
   MessageBeep(MB_ICONWARNING);
-  const std::wstring text = L"The text on the clipboard is " + Count(length) +
-                            L" characters long. At most " + Count(longest) + L" can be pasted here.";
+  const std::wstring title = win32::Wide(paste_limit::kTitle);
+  const std::wstring text =
+      win32::Wide(paste_limit::RefusalText(win32::Utf8(Count(length)), win32::Utf8(Count(longest))));
   EDITBALLOONTIP balloon{};
   balloon.cbStruct = sizeof balloon;
-  balloon.pszTitle = kTitle;
+  balloon.pszTitle = title.c_str();
   balloon.pszText = text.c_str();
   balloon.ttiIcon = TTI_WARNING;
-  if (!SendMessageW(edit, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon))) ShowOwnBalloon(edit, text);
+  if (!SendMessageW(edit, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&balloon)))
+    ShowOwnBalloon(edit, title, text);
 }
 
 }  // namespace win32

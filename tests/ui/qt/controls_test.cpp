@@ -1,8 +1,11 @@
-// The controls' own rules: memo lines, radio selection, label size, right alignment.
+// The controls' own rules: memo lines, the memo's paste limit, radio selection, label size,
+// right alignment.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "layer_test_main.h"
 #include "ui/forms.h"
@@ -71,6 +74,28 @@ class ControlsTest : public QObject {
     memoLines->Clear();
     QCOMPARE(memoLines->Count(), 0);
     QCOMPARE(ControlsForm->Memo2->Text(), "");
+  }
+
+  void memoRefusesAPasteTooLong_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one past the longest") << 32'768 << false;
+    QTest::newRow("the longest") << 32'767 << true;
+  }
+
+  // Over the whole text, as Ctrl+A, Ctrl+V: refused, the text stays and a tooltip says why.
+  void memoRefusesAPasteTooLong() {
+    QFETCH(int, length);
+    QFETCH(bool, taken);
+    auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(*ControlsForm->Memo2));
+    SetMemoText(ControlsForm->Memo2, "kept");
+    memo->setFocus();
+    QApplication::clipboard()->setText(QString(length, u'7'));
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText(), taken ? QString(length, u'7') : QStringLiteral("kept"));
+    if (!taken) QVERIFY(QToolTip::isVisible() && QToolTip::text().contains("Text too long"));
+    SetMemoText(ControlsForm->Memo2, "");
   }
 
   void memoStartsWithItsDescribedLine() {
