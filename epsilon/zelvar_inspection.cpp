@@ -109,6 +109,8 @@ Plot NearOne(const ZelvarRun& run, std::size_t row) {
   if (const HalvingTest* last = TestOf(run, tieRow - 1))
     line.markers.push_back({{1, 0}, "next up", last->sumExact, false});
   line.markers.push_back({{0, 0}, "1", "", false});
+  if (t && shown && t->sum.direction != RoundingDirection::kExact)  // the rounding, from the exact sum to the compared
+    line.arrows.push_back({{steps, 0}, {static_cast<double>((t->sum.value - 1) / spacing), 0}});
   plot.panels.push_back(line);
 
   const std::string a = format == NumberFormat::kExtended ? "an " : "a ";
