@@ -92,7 +92,7 @@ Plot NearOne(const ZelvarRun& run, std::size_t row) {
   Plot plot;
   plot.title = "Numbers near 1 in " + name;
   plot.x = {"distance above 1, in steps of " + step, AxisScale::kLinear, -1.25, 2.75, {}};
-  for (int k = -1; k <= 2; ++k) plot.x.ticks.push_back({double(k), k < 0 ? "−" + std::to_string(-k) : std::to_string(k)});
+  for (int k = -1; k <= 2; ++k) plot.x.ticks.push_back({double(k), std::to_string(k)});
   PlotPanel line;
   line.y = {"", AxisScale::kLinear, 0, 1, {}};
   line.series.push_back({name + " numbers", SeriesStyle::kPoints, {{-1, 0}, {-0.5, 0}, {0, 0}, {1, 0}, {2, 0}}});

@@ -95,7 +95,7 @@ std::vector<std::string> Wrap(const std::string& text, int width, const TextMetr
 // One line of `text` no wider than `width`, its end left out and marked where it must be.
 std::string Elided(const std::string& text, int width, const TextMetrics& m) {
   if (m.width(text) <= width) return text;
-  const std::string mark = "\u2026";
+  const std::string mark = "...";  // as the inspector marks a cut decimal
   std::size_t cut = 0;
   while (cut < text.size()) {
     const std::size_t next = cut + CharacterLength(text, cut);
