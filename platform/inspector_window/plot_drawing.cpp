@@ -357,19 +357,20 @@ void Layout::Series(const PlotPanel& panel, std::size_t& colourIndex, const Scal
       continue;
     }
     Drawing::Line line{{}, colour, 2};
+    curves_.emplace_back();
     for (const PlotPoint& p : s.points) {
       if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // a gap
         if (line.points.size() > 1) d_.lines.push_back(line);
         line.points.clear();
+        curves_.emplace_back();
         continue;
       }
       line.points.push_back({x(p.x), y(p.y)});
+      curves_.back().push_back(line.points.back());
     }
     if (line.points.size() > 1) d_.lines.push_back(line);
     else if (line.points.size() == 1) d_.dots.push_back({line.points.front(), 2, colour});
   }
-  for (const Drawing::Line& line : d_.lines)
-    if (line.width == 2) curves_.push_back(line.points);
 }
 
 bool Layout::Crosses(const Box& b) const {
@@ -454,12 +455,12 @@ void Layout::Markers(std::size_t panelIndex, const Scale& x, const Scale& y, con
 
 bool Layout::Run() {
   d_.fills.push_back({{0, 0, width_, height_}, kBackground});
-  int top = Layout::Legend(Header()) + kPad;
+  const int top = Legend(Header()) + kPad;
 
   // From the bottom up: the key, the x axis's title, its tick labels.
   std::vector<std::vector<std::string>> key;
   int bottom = height_ - kPad - KeyHeight(key);
-  int keyTop = bottom;
+  const int keyTop = bottom;
   if (!key.empty()) bottom -= kPad;
   const std::vector<std::string> xTitle = plot_.x.title.empty() ? std::vector<std::string>{}
                                                                  : Wrap(plot_.x.title, width_ - 2 * kPad, m_);
