@@ -94,7 +94,7 @@ Plot NearOne(const ZelvarRun& run, std::size_t row) {
   Plot plot;
   plot.title = "Numbers near 1 in " + name;
   plot.x = {"distance above 1, in steps of " + step, AxisScale::kLinear, -1.25, 2.75, {}};
-  for (int k = -1; k <= 2; ++k) plot.x.ticks.push_back({double(k), k < 0 ? "−" + std::to_string(-k) : std::to_string(k)});
+  for (int k = -1; k <= 2; ++k) plot.x.ticks.push_back({double(k), std::to_string(k)});
   PlotPanel line;
   line.y = {"", AxisScale::kLinear, 0, 1, {}};
   line.series.push_back({name + " numbers", SeriesStyle::kPoints, {{-1, 0}, {-0.5, 0}, {0, 0}, {1, 0}, {2, 0}}});
@@ -111,6 +111,8 @@ Plot NearOne(const ZelvarRun& run, std::size_t row) {
   if (const HalvingTest* last = TestOf(run, tieRow - 1))
     line.markers.push_back({{1, 0}, "next up", last->sumExact, false});
   line.markers.push_back({{0, 0}, "1", "", false});
+  if (t && shown && t->sum.direction != RoundingDirection::kExact)  // the rounding, from the exact sum to the compared
+    line.arrows.push_back({{steps, 0}, {static_cast<double>((t->sum.value - 1) / spacing), 0}});
   plot.panels.push_back(line);
 
   const std::string a = format == NumberFormat::kExtended ? "an " : "a ";

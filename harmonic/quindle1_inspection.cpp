@@ -129,7 +129,7 @@ Plot StoredAndTrue(const Quindle1Run& run, std::size_t selected) {
   const bool stall = &s == &last;
   bottom.markers.push_back({{std::log2(double(last.n)), double(last.value) - TrueSum(double(last.n))},
                             "the stall",
-                            "pass " + std::to_string(last.n) + ", sum \u2212 H(n) = " + last.excess, stall});
+                            "pass " + std::to_string(last.n) + ", sum - H(n) = " + last.excess, stall});
   if (!stall)
     top.markers.push_back({{std::log2(double(s.n)), double(s.value)}, "pass " + std::to_string(s.n), "", true});
   plot.panels = {top, bottom};

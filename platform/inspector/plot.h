@@ -55,11 +55,17 @@ struct PlotMarker {
   MarkerShape shape = MarkerShape::kDot;
 };
 
+// A move from one point to another, such as a rounding: drawn over them, its head at `to`.
+struct PlotArrow {
+  PlotPoint from, to;
+};
+
 // One of the panels stacked over the shared x axis, each with its own y axis.
 struct PlotPanel {
   PlotAxis y;
   std::vector<PlotSeries> series;
   std::vector<PlotMarker> markers;
+  std::vector<PlotArrow> arrows;
 };
 
 struct Plot {

@@ -95,7 +95,7 @@ std::vector<std::string> Wrap(const std::string& text, int width, const TextMetr
 // One line of `text` no wider than `width`, its end left out and marked where it must be.
 std::string Elided(const std::string& text, int width, const TextMetrics& m) {
   if (m.width(text) <= width) return text;
-  const std::string mark = "\u2026";
+  const std::string mark = "...";  // as the inspector marks a cut decimal
   std::size_t cut = 0;
   while (cut < text.size()) {
     const std::size_t next = cut + CharacterLength(text, cut);
@@ -178,6 +178,7 @@ class Layout {
   void YTicks(const PlotAxis& axis, const Scale& y, int left, int right);
   void Series(const PlotPanel& panel, std::size_t& colourIndex, const Scale& x, const Scale& y);
   void Markers(std::size_t panelIndex, const Scale& x, const Scale& y, const Panel& area);
+  bool Crosses(const Box& b) const;
 
   const Plot& plot_;
   int width_, height_;
@@ -188,6 +189,7 @@ class Layout {
   Drawing d_;
   std::vector<Box> boxes_;
   std::vector<Box> dots_;  // marker and point dots, which names should not hide
+  std::vector<std::vector<Point>> curves_;  // the series' lines, which names had better not cross
   std::vector<MarkerRef> unplaced_;
 };
 
@@ -355,17 +357,33 @@ void Layout::Series(const PlotPanel& panel, std::size_t& colourIndex, const Scal
       continue;
     }
     Drawing::Line line{{}, colour, 2};
+    curves_.emplace_back();
     for (const PlotPoint& p : s.points) {
       if (!std::isfinite(p.x) || !std::isfinite(p.y)) {  // a gap
         if (line.points.size() > 1) d_.lines.push_back(line);
         line.points.clear();
+        curves_.emplace_back();
         continue;
       }
       line.points.push_back({x(p.x), y(p.y)});
+      curves_.back().push_back(line.points.back());
     }
     if (line.points.size() > 1) d_.lines.push_back(line);
     else if (line.points.size() == 1) d_.dots.push_back({line.points.front(), 2, colour});
   }
+}
+
+bool Layout::Crosses(const Box& b) const {
+  for (const std::vector<Point>& curve : curves_)
+    for (std::size_t k = 1; k < curve.size(); ++k) {
+      const Point p = curve[k - 1], q = curve[k];
+      const int steps = std::max({1, std::abs(q.X - p.X), std::abs(q.Y - p.Y)});
+      for (int j = 0; j <= steps; ++j) {
+        const int px = p.X + (q.X - p.X) * j / steps, py = p.Y + (q.Y - p.Y) * j / steps;
+        if (px >= b.left && px < b.right && py >= b.top && py < b.bottom) return true;
+      }
+    }
+  return false;
 }
 
 // Each marker's name beside it, at the first place around it (above, to either side, below,
@@ -390,6 +408,14 @@ void Layout::Markers(std::size_t panelIndex, const Scale& x, const Scale& y, con
       dots_.push_back({p.X - r, p.Y - r, p.X + r + 1, p.Y + r + 1});
     }
   }
+  // An arrow as a bracket over its two ends, its head pointing down at `to`.
+  for (const PlotArrow& a : plot_.panels[panelIndex].arrows) {
+    const Point from{x(a.from.x), y(a.from.y)}, to{x(a.to.x), y(a.to.y)};
+    const int over = std::min(from.Y, to.Y) - 16, end = to.Y - 7;
+    d_.lines.push_back({{{from.X, from.Y - 7}, {from.X, over}, {to.X, over}, {to.X, end}}, kEmphasis, 1});
+    d_.lines.push_back({{{to.X - 4, end - 5}, {to.X, end}, {to.X + 4, end - 5}}, kEmphasis, 1});
+    dots_.push_back({std::min(from.X, to.X) - 4, over - 1, std::max(from.X, to.X) + 5, std::max(from.Y, to.Y) - 6});
+  }
   const Box inside{area.left, area.top - lh_ / 2, width_, area.bottom + lh_ / 2};
   for (std::size_t i = 0; i < markers.size(); ++i) {
     const PlotMarker& mk = markers[i];
@@ -400,39 +426,41 @@ void Layout::Markers(std::size_t panelIndex, const Scale& x, const Scale& y, con
     // A rule is named at its top end.
     const Point p = mk.shape == MarkerShape::kRule ? Point{at[i].X, area.top + 2 + lh_} : at[i];
     const int gap = mk.shape == MarkerShape::kRule ? 2 : 7;
-    bool placed = false;
-    for (int level = 0; level < 6 && !placed; ++level) {
+    // Beside it only after the first places above and below; a place that crosses a
+    // series' line only when no other is left.
+    std::vector<Point> places;
+    for (int level = 0; level < 6; ++level) {
       const int above = p.Y - gap - lh_ - level * lh_, below = p.Y + gap + level * lh_;
       const int centred = std::clamp(p.X - w / 2, kPad, std::max(kPad, width_ - kPad - w));
-      const int lefts[] = {centred, p.X + gap, p.X - gap - w};
-      std::vector<Point> places;
       for (const int top : {above, below})
-        for (const int left : lefts) places.push_back({left, top});
-      if (level == 0)  // beside it
+        for (const int left : {centred, p.X + gap, p.X - gap - w}) places.push_back({left, top});
+      if (level == 1)
         for (const int left : {p.X + gap, p.X - gap - w}) places.push_back({left, p.Y - lh_ / 2});
-      for (const auto [left, top] : places) {
-          if (placed) break;
-          const Box b{left, top, left + w, top + lh_};
-          if (!b.Within(inside) || !Free(b)) continue;
-          bool hides = false;
-          for (const Box& dot : dots_) hides = hides || b.Meets(dot);
-          if (hides) continue;
-          Text({left, top}, text, mk.emphasized ? kEmphasis : kMarker, TextAlign::Start);
-          placed = true;
-        }
     }
+    bool placed = false;
+    for (const bool crossing : {false, true})
+      for (const auto [left, top] : places) {
+        if (placed) break;
+        const Box b{left, top, left + w, top + lh_};
+        if (!b.Within(inside) || !Free(b) || (!crossing && Crosses(b))) continue;
+        bool hides = false;
+        for (const Box& dot : dots_) hides = hides || b.Meets(dot);
+        if (hides) continue;
+        Text({left, top}, text, mk.emphasized ? kEmphasis : kMarker, TextAlign::Start);
+        placed = true;
+      }
     if (!placed && !letter) unplaced_.push_back({panelIndex, i});
   }
 }
 
 bool Layout::Run() {
   d_.fills.push_back({{0, 0, width_, height_}, kBackground});
-  int top = Layout::Legend(Header()) + kPad;
+  const int top = Legend(Header()) + kPad;
 
   // From the bottom up: the key, the x axis's title, its tick labels.
   std::vector<std::vector<std::string>> key;
   int bottom = height_ - kPad - KeyHeight(key);
-  int keyTop = bottom;
+  const int keyTop = bottom;
   if (!key.empty()) bottom -= kPad;
   const std::vector<std::string> xTitle = plot_.x.title.empty() ? std::vector<std::string>{}
                                                                  : Wrap(plot_.x.title, width_ - 2 * kPad, m_);

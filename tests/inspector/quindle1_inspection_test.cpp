@@ -50,7 +50,7 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
   EXPECT_EQ(m[0].label, "from pass 1048577");
   EXPECT_DOUBLE_EQ(m[0].at.x, std::log2(1048577.0));
   EXPECT_NEAR(m[0].at.y, -0.0364760905, 1e-9);
-  EXPECT_EQ(m[1].key, "pass 2097152, sum \u2212 H(n) = 0.2703760136612898628754003");
+  EXPECT_EQ(m[1].key, "pass 2097152, sum - H(n) = 0.2703760136612898628754003");
   EXPECT_NEAR(m[1].at.y, 0.2703760137, 1e-9);
 }
 

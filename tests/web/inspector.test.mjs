@@ -119,6 +119,77 @@ describe('the numbers against the exact models', () => {
   });
 });
 
+// The picture as Chromium paints it: every text's box (getBBox, in the page's font) inside
+// the picture and clear of every other, after inspecting in each program and precision and
+// choosing other steps, on the desktop and on a phone.
+describe('the picture\'s texts', () => {
+  const pictureTexts = (page) => page.$eval('#Plot', (svg) => ({
+    width: svg.clientWidth,
+    height: svg.clientHeight,
+    boxes: [...svg.querySelectorAll('text')].map((t) => {
+      const b = t.getBBox();
+      return { text: t.textContent, left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height };
+    }),
+  }));
+  async function expectLaidOut(page, what) {
+    const { width, height, boxes } = await pictureTexts(page);
+    assert.ok(boxes.length > 3, `${what}: the picture has its texts`);
+    const slack = 0.5;  // a glyph's box rounded out to whole pixels
+    for (const b of boxes) {
+      assert.ok(b.left >= -slack && b.top >= -slack && b.right <= width + slack && b.bottom <= height + slack,
+        `${what}: "${b.text}" leaves the ${width} x ${height} picture: ${JSON.stringify(b)}`);
+    }
+    for (let i = 0; i < boxes.length; ++i) {
+      for (let k = 0; k < i; ++k) {
+        const [a, b] = [boxes[i], boxes[k]];
+        const meets = a.left < b.right - slack && b.left < a.right - slack && a.top < b.bottom - slack && b.top < a.bottom - slack;
+        assert.ok(!meets, `${what}: "${a.text}" over "${b.text}"`);
+      }
+    }
+  }
+  // Each opens the inspector, then the rows chosen after it (keys on the steps table).
+  const CASES = [
+    ...['single', 'double', 'extended'].map((precision, item) => ({
+      id: 'zelvar', what: `zelvar ${precision}`, keys: ['End', 'ArrowUp', 'ArrowUp', 'Home', 'ArrowDown'],
+      open: async (page) => { await page.click(`#RadioGroup1_${item}`); await page.click('#Button1'); await caretToLine(page, 0); await ctrlI(page); },
+    })),
+    ...['Button1', 'Button2'].map((button) => ({
+      id: 'quindle2', what: `quindle2 ${button}`, keys: ['Home', 'ArrowDown', 'ArrowDown', 'End'],
+      open: async (page) => { await page.click(`#${button}`); await page.focus('#EditSum'); await ctrlI(page); },
+    })),
+    {
+      id: 'quindle2', what: 'quindle2 x = 100, overflowed in single', keys: ['Home', 'End'],
+      open: async (page) => {
+        await page.$eval('#EditX', (e) => { e.value = ''; });
+        await page.type('#EditX', '100');
+        await page.click('#Button1');
+        await page.click('#ErrorOK');  // "Floating point overflow."
+        await page.focus('#EditX');
+        await ctrlI(page);
+      },
+    },
+    {
+      id: 'quindle1', what: 'quindle1', keys: ['Home', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'End', 'ArrowUp'],
+      open: async (page) => { await page.click('#Button1'); await page.focus('#Edit2'); await ctrlI(page); },
+    },
+  ];
+  for (const viewport of [null, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }]) {
+    for (const c of CASES) {
+      const where = viewport ? `${c.what} on a ${viewport.width}-pixel phone` : c.what;
+      test(where, async (t) => {
+        const page = await open(t, c.id, viewport);
+        await c.open(page);
+        await expectLaidOut(page, `${where}, as opened`);
+        await page.focus('#Steps tbody tr[tabindex="0"]');
+        for (const key of c.keys) {
+          await page.keyboard.press(key);
+          await expectLaidOut(page, `${where}, row ${await selectedRow(page)}`);
+        }
+      });
+    }
+  }
+});
+
 describe('opening and closing', () => {
   test('Ctrl+I opens it with the focus inside; Escape closes it with the focus back', async (t) => {
     const page = await open(t, 'quindle2');
