@@ -44,7 +44,8 @@ std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, ch
 
 StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
   StepsTable table;
-  table.columns = {"n", "Term, stored", "x^n/n!, exact", "Sum, stored", "Term minus x^n/n!", "Addition's rounding error"};
+  table.columns = {"n",           "Term, stored",      "x^n/n!, exact",
+                   "Sum, stored", "Term minus x^n/n!", "Addition's rounding error"};
   table.rows = run.passRows;
   table.selected = selected;
   const ExpSeriesErrorDecomposition& d = run.decomposition;
@@ -152,12 +153,22 @@ ResultOrigin OriginOf(const Quindle2Run& run, Quindle2Control control) {
     case Quindle2Control::kSumI:
       return {std::nullopt, NumberFormat::kExtended,
               OperationOrigin("1 / Sum", RoundingOf(Operation::kDivide, 1, r.Sum, std::nullopt, run.separator)) +
-                  "\nThe true e^-x " + RoundedText(d.expMinusX) + "; 1/Sum minus it " + RoundedText(d.sumIMinusExpMinusX)};
+                  "\nThe true e^-x " + RoundedText(d.expMinusX) + "; 1/Sum minus it " +
+                  RoundedText(d.sumIMinusExpMinusX)};
     default:
       return {std::nullopt, NumberFormat::kExtended,
               "exp(-x) of the stored x, negated in extended (exact) and computed in extended, never stored.\n"
               "The true e^-x " + RoundedText(d.expMinusX) + "; exp(-x) minus it " + RoundedText(d.eIMinusExpMinusX)};
   }
+}
+
+// The two operations that form a pass's term, each exact on its stored operands.
+std::string TermOrigin(const Quindle2Run& run, Extended termBefore, const OperationRounding& product,
+                       const std::string& n, const OperationRounding& quotient) {
+  return OperationOrigin("term * x = " + ExactDecimalText(termBefore, run.separator) + " * " +
+                             ExactDecimalText(run.record.x, run.separator),
+                         product) +
+         "\n" + OperationOrigin("term = (term * x) / n, n = " + n, quotient);
 }
 
 // The pass that overflowed, as the last row of the passes table: the operation whose store
@@ -166,11 +177,7 @@ Inspection InspectOverflow(const Quindle2Run& run) {
   const ExpSeriesRecord& r = run.record;
   const std::size_t row = r.passes.size();
   const ExpSeriesOverflowDetail d = DescribeOverflow(r, run.separator);
-  const std::string termOrigin =
-      OperationOrigin("term * x = " + ExactDecimalText(r.overflow->termBefore, run.separator) + " * " +
-                          ExactDecimalText(r.x, run.separator),
-                      d.product) +
-      "\n" + OperationOrigin("term = (term * x) / n, n = " + d.n, d.quotient);
+  const std::string termOrigin = TermOrigin(run, r.overflow->termBefore, d.product, d.n, d.quotient);
   const OperationRounding& overflowed = d.addition ? *d.addition : d.quotient;
   const std::string operation = d.addition ? "sum + term" : "term = (term * x) / n";
   Inspection i = InspectNumber(overflowed.extended.value, NumberFormat::kExtended,
@@ -272,10 +279,7 @@ Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
   const std::string shown = ValueText(run.record.passes[row].sum, run.separator) + ": the sum after " + PassText(row) +
                             ", " + PrecisionName(run);
   const std::string origin =
-      OperationOrigin("term * x = " + ExactDecimalText(run.record.passes[row].termBefore, run.separator) + " * " +
-                          ExactDecimalText(run.record.x, run.separator),
-                      p.product) +
-      "\n" + OperationOrigin("term = (term * x) / n, n = " + p.n, p.quotient) + "\n" +
+      TermOrigin(run, run.record.passes[row].termBefore, p.product, p.n, p.quotient) + "\n" +
       OperationOrigin("sum + term", p.addition) + "\nx^" + p.n + "/" + p.n + "! of the stored x, exactly: " +
       ExactTextOf(p.exactTerm) + "; the stored term minus it: " + ExactTextOf(p.termError);
   Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);

@@ -23,7 +23,8 @@ StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   table.columns = {"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing"};
   for (const HarmonicSample& s : run.record.samples) {
     const HarmonicBinade* b = BinadeOf(run.record, s.n);
-    table.rows.push_back({std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : ""});
+    table.rows.push_back(
+        {std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : ""});
   }
   table.selected = selected;
   table.marked = LastSample(run);

@@ -1,6 +1,7 @@
 #pragma once
 // The errors the programs can raise. A handler that lets one escape has it shown by the
-// application's error report.
+// application's error report, which words each floating-point event; an EConvertError
+// carries the words of the program that raised it.
 #include <exception>
 #include <string>
 #include <utility>
@@ -16,23 +17,24 @@ class Exception : public std::exception {
 };
 
 // A floating-point event stopped the computation; the unit must be reset before going on.
+// Its message is its class's name.
 class EMathError : public Exception {
   using Exception::Exception;
 };
 
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError("Floating point overflow") {}
+  EOverflow() : EMathError("EOverflow") {}
 };
 
 class EZeroDivide : public EMathError {
  public:
-  EZeroDivide() : EMathError("Floating point division by zero") {}
+  EZeroDivide() : EMathError("EZeroDivide") {}
 };
 
 class EInvalidOp : public EMathError {
  public:
-  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  EInvalidOp() : EMathError("EInvalidOp") {}
 };
 
 // A text that is not a number.

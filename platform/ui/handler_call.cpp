@@ -9,6 +9,13 @@
 namespace {
 std::function<void(const std::string&)> errorReport;
 
+// The error report's words for each floating-point event.
+std::string MessageOf(const EMathError& error) {
+  if (dynamic_cast<const EOverflow*>(&error)) return "Floating point overflow";
+  if (dynamic_cast<const EZeroDivide*>(&error)) return "Floating point division by zero";
+  return "Invalid floating point operation";
+}
+
 // Reported outside the catch blocks: a box may run a nested event loop. The report
 // itself may fail (no memory for its text); then it is dropped, not thrown.
 void Report(const std::string& message) noexcept {
@@ -31,7 +38,7 @@ void CallGuarded(const std::function<void()>& action) noexcept {
     action();
   } catch (const EMathError& error) {
     ApplyFloatingPointSetting();
-    failure = error.Message();
+    failure = MessageOf(error);
   } catch (const Exception& error) {
     failure = error.Message();
   } catch (const std::exception& error) {

@@ -61,8 +61,7 @@ TEST_P(EachPrecision, ZeroSumFailsOnlyWhenItsInverseIsFormed) {
   try {
     r.SumI();
     FAIL() << "1/Sum formed from a zero Sum";
-  } catch (const EZeroDivide& e) {
-    EXPECT_EQ(e.Message(), "Floating point division by zero");
+  } catch (const EZeroDivide&) {
   }
 }
 

@@ -39,8 +39,7 @@ TEST_P(OverflowBoundary, NeighboursOverflowAtTheExpectedStore) {
     try {
       SumExpSeriesIn(range.precision, x, kDefaultEps);
       ADD_FAILURE() << "x = " << x << " completed";
-    } catch (const EOverflow& e) {
-      EXPECT_EQ(e.Message(), "Floating point overflow");
+    } catch (const EOverflow&) {
     }
     const SeriesModelOutcome model = ModelExpSeries(x, eps, FormatOf(range.precision));
     ASSERT_TRUE(model.overflow) << "x = " << x;

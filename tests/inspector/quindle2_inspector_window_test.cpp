@@ -72,6 +72,23 @@ TEST_F(Quindle2InspectorWindow, AnExtendedSubnormalInFull) {
   EXPECT_GT(Field("ExactValue").size(), 11000u);  // 5^16445: 11,495 significant digits
 }
 
+// "Run Single" at x = 100 overflows in pass 61: the error report, and then the inspector
+// shows the passes before it and the overflowing one, selected, with the picture of the rise.
+TEST_F(Quindle2InspectorWindow, AnOverflowingRunShowsItsPasses) {
+  headless::Type(*Form1->EditX, "100");
+  headless::Click(*Form1->Button1);
+  ASSERT_EQ(headless::ShownBoxes().size(), 1u);
+  headless::PressCtrl(*Form1->EditSum, 'I');
+  EXPECT_EQ(Field("Notice"),
+            "The last run overflowed in pass 61 at the store of sum + term, too large for single, so it showed no "
+            "results; the table lists its passes, the overflowing one last.");
+  EXPECT_EQ(Steps().rows.size(), 61u);
+  EXPECT_EQ(Steps().selectedRow, 60);
+  EXPECT_TRUE(Steps().rows[60][3].starts_with("overflow: 4.87658350735763420142848852884463812608E38"))
+      << Steps().rows[60][3];
+  EXPECT_FALSE(headless::ControlNamed(*Inspector(), "Plot")->drawing.lines.empty());
+}
+
 TEST_F(Quindle2InspectorWindow, AFailedRunOrAPastedMegabyteHasNothingToShow) {
   headless::Type(*Form1->EditX, "abc");
   headless::Click(*Form1->Button1);  // the error report; the results stay as they were

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"EOverflow", [] { throw EOverflow(); }, "Floating point overflow."},
         ErrorCase{"EZeroDivide", [] { throw EZeroDivide(); }, "Floating point division by zero."},
+        ErrorCase{"EInvalidOp", [] { throw EInvalidOp(); }, "Invalid floating point operation."},
         ErrorCase{"EConvertError", [] { throw EConvertError("'abc' is not a valid floating point value"); },
                   "'abc' is not a valid floating point value."},
         ErrorCase{"right-to-left input",
