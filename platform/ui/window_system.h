@@ -259,8 +259,7 @@ void CopyToClipboard(const std::string& text);
 // What a platform cannot do the way the others do; the layer reads it, not a backend's
 // branch.
 struct Capabilities {
-  bool errorBoxBlocks = true;  // ShowErrorBox returns only once the box is closed
-  bool menuPastes = true;      // a menu of the page's own may paste (a browser lets only its own)
+  bool menuPastes = true;  // a menu of the program's own may paste (a browser lets only its own)
 };
 Capabilities PlatformCapabilities();
 

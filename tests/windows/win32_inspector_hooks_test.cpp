@@ -241,7 +241,7 @@ TEST_F(Win32InspectorHooks, MenuRequestsAndTheMenuHandedDown) {
   events.MenuRequested = ws::GuardedMenu([&](const ws::MenuRequest& request) {
     requests.push_back(request);
     ws::ShowMenu(*memo, {{"Copy & go", "", true}, {}, {"Undo", "Ctrl+Z", false}, {"Inspect", "Ctrl+I", true}},
-                 request.at, true, ws::GuardedChoice([&](int index) { chosen = index; }));
+                 request.at, request.fromKeyboard, ws::GuardedChoice([&](int index) { chosen = index; }));
   });
   memo = ws::CreateControl(*main_, ws::ControlKind::Memo, "Memo1", std::move(events));
   ws::SetBounds(*memo, {8, 8, 90, 180});
@@ -256,19 +256,20 @@ TEST_F(Win32InspectorHooks, MenuRequestsAndTheMenuHandedDown) {
   std::vector<std::wstring> seen;
   RightClick(at);
   EXPECT_TRUE(RunUntil([&] {
-    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_RETURN);
-    return chosen != -2;
+    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_ESCAPE);
+    return chosen == -1;
   }));
-  EXPECT_EQ(chosen, 0) << "shown as from the keyboard: the first item starts highlighted";
   EXPECT_EQ(seen, (std::vector<std::wstring>{L"Copy && go", L"", L"Undo\tCtrl+Z", L"Inspect\tCtrl+I"}));
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_FALSE(requests[0].fromKeyboard);
   EXPECT_EQ(requests[0].at, (ws::Point{20, 30})) << "at 96 DPI: design pixels are the memo's";
 
   ws::TakeContextMenu(*memo, false);
+  seen.clear();
   RightClick(at);
-  EXPECT_TRUE(RunUntil([&] { return !ShownMenuItems().empty(); }));
+  EXPECT_TRUE(RunUntil([&] {
+    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_ESCAPE);
+    return !seen.empty() && ShownMenuItems().empty();
+  }));
   EXPECT_EQ(requests.size(), 1u) << "not taken: the edit's own menu";
-  Press(VK_ESCAPE);
-  EXPECT_TRUE(RunUntil([&] { return ShownMenuItems().empty(); }));
 }

@@ -279,8 +279,7 @@ void CopyToClipboard(const std::string& text) {
   PendingCopy().clear();
 }
 
-// A page's box cannot stop the page until it is closed, and only the browser's own menu
-// may paste.
-Capabilities PlatformCapabilities() { return {.errorBoxBlocks = false, .menuPastes = false}; }
+// Only the browser's own menu may paste.
+Capabilities PlatformCapabilities() { return {.menuPastes = false}; }
 
 }  // namespace window_system
