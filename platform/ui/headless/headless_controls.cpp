@@ -204,7 +204,7 @@ Bounds CaretBounds(const NativeControl& control) {
 }
 
 void EditText(NativeControl& control, EditAction action) {
-  const auto [start, end] = control.selection;
+  const int start = control.selection.start, end = control.selection.end;
   const bool editable = control.kind != ControlKind::Text;
   const auto replaceSelection = [&](const std::string& with) {
     control.undoText = control.text;
