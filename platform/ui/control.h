@@ -19,6 +19,14 @@ struct TCommand {
   std::function<void()> Run;
 };
 
+// An entry of a control's context menu; an empty caption makes a separator.
+struct TMenuEntry {
+  std::string Caption;
+  std::string Shortcut;  // as shown: "Ctrl+C"
+  bool Enabled = true;
+  std::function<void()> Run;
+};
+
 class TControl : public TObject {
  public:
   ~TControl() override;
@@ -40,8 +48,12 @@ class TControl : public TObject {
   // Clicks the control as the user would (a run named on the command line): the watchers,
   // then the handler, an escaped error reported as a click's is.
   void Click();
-  // The control's context menu lists these, and their shortcuts work while it has the focus.
+  // The control's context menu lists these after the entries of its kind (an edit's Copy,
+  // a table's), and their shortcuts work while it has the focus. A control with neither
+  // keeps the platform's own menu.
   void SetCommands(std::vector<TCommand> commands);
+  // The context menu as it would open now.
+  std::vector<TMenuEntry> MenuEntries() const;
 
   // The window system's control, for the layer and for a backend's own tests.
   NativeControl& Native() const { return *native_; }
@@ -59,8 +71,25 @@ class TControl : public TObject {
   void SetOnSelected(std::function<void()> selected) { onSelected_ = std::move(selected); }
   // Runs after every SetBounds, for controls that lay out what lies inside them.
   virtual void BoundsChanged() {}
+  // The entries the control's kind puts in its menu before the commands, and the keys it
+  // takes before the control sees them. A kind with entries always has the layer's menu.
+  virtual std::vector<TMenuEntry> KindEntries() const;
+  virtual bool KindKey(const window_system::KeyPress& key) { (void)key; return false; }
+  // For a kind whose entries stand without commands (a table's Copy): the layer's menu is
+  // the control's own from now on.
+  void KeepLayerMenu();
 
  private:
+  bool KeyPressed(const window_system::KeyPress& key);
+  void MenuRequested(const window_system::MenuRequest& request);
+  void OpenMenu(window_system::Point at, bool fromKeyboard);
+  window_system::Point KeyboardMenuPoint() const;
+  void UpdateMenuOwnership();
+  std::vector<TCommand> commands_;
+  bool keepLayerMenu_ = false;
+  bool menuTaken_ = false;
+  window_system::ControlKind kind_;
+
   std::string name_;
   TAlign align_;
   int tabOrder_;

@@ -59,3 +59,28 @@ Callback Guarded(std::function<void()> function) {
 }
 
 }  // namespace window_system
+
+namespace window_system {
+
+KeyCallback GuardedKeys(std::function<bool(const KeyPress&)> function) {
+  if (!function) return KeyCallback();
+  return KeyCallback([function = std::move(function)](const KeyPress& key) {
+    bool taken = false;
+    CallGuarded([&] { taken = function(key); });
+    return taken;
+  });
+}
+
+MenuCallback GuardedMenu(std::function<void(const MenuRequest&)> function) {
+  if (!function) return MenuCallback();
+  return MenuCallback([function = std::move(function)](const MenuRequest& request) {
+    CallGuarded([&] { function(request); });
+  });
+}
+
+ChoiceCallback GuardedChoice(std::function<void(int)> function) {
+  if (!function) return ChoiceCallback();
+  return ChoiceCallback([function = std::move(function)](int index) { CallGuarded([&] { function(index); }); });
+}
+
+}  // namespace window_system

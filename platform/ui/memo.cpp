@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "window_rules.h"
+
 namespace {
 
 // The memo's lines as the layer last wrote or read them. Adding a line appends it alone:
@@ -97,3 +99,7 @@ TMemo::TMemo(NativeWindow& window, const TControlProperties& properties)
 TMemo::~TMemo() = default;
 
 std::string TMemo::Text() const { return window_system::GetText(Native()); }
+
+int TMemo::CaretLine() const {
+  return window_rules::LineAt(window_system::GetText(Native()), window_system::Selection(Native()).start);
+}

@@ -13,8 +13,9 @@ class TMemo : public TControl {
   ~TMemo() override;
   TStrings* Lines() const { return lines_.get(); }
   std::string Text() const;
-  // The line (from 0) that holds the caret.
-  int CaretLine() const { return window_system::CaretLine(Native()); }
+  // The line (from 0) that holds the caret (a selection's start); a caret after the text's
+  // final line break is on the last line.
+  int CaretLine() const;
 
  private:
   std::unique_ptr<TStrings> lines_;

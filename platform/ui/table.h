@@ -24,6 +24,13 @@ class TTable : public TControl {
   // What the marked row's first cell starts with.
   static constexpr const char* kMark = "\u00BB ";
 
+ protected:
+  // Copy (Ctrl+C, and the first entry of its menu) puts the selected row on the clipboard.
+  std::vector<TMenuEntry> KindEntries() const override;
+  bool KindKey(const window_system::KeyPress& key) override;
+
  private:
+  void CopySelectedRow() const;
   std::function<void(std::size_t)> onRowSelected_;
+  std::vector<std::vector<std::string>> rows_;  // as given, without the mark
 };

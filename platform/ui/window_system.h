@@ -106,6 +106,81 @@ void ShowWindow(NativeWindow& window);
 void CloseWindow(NativeWindow& window);
 bool IsWindowShown(const NativeWindow& window);
 
+// ---- What the user asks of a control ---------------------------------------------
+
+struct Point {
+  int X = 0, Y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// The layer decides what a key or a menu request means (a command's Ctrl+letter, the Menu
+// key and Shift+F10, which entries a context menu lists and where it opens); a backend
+// reports them in these terms and carries out what it is told.
+enum Modifier : unsigned { kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
+enum class Key { Other, Letter, Escape, Menu, F10 };
+struct KeyPress {
+  Key key = Key::Other;
+  char letter = 0;         // Key::Letter: 'A'..'Z', the letter the keyboard's layout gives it
+  unsigned modifiers = 0;  // Modifier bits held with it
+};
+// A context menu asked for: by the mouse at `at` (in the control's own pixels), or from
+// the keyboard in the platform's own way (`at` then unknown).
+struct MenuRequest {
+  Point at;
+  bool fromKeyboard = false;
+};
+struct MenuItem {
+  std::string caption;   // shown as given ("&" is no mnemonic); empty: a separator
+  std::string shortcut;  // "Ctrl+I", shown beside the caption; empty for none
+  bool enabled = true;
+};
+
+// Guarded callbacks that take what the backend reports (as Callback does for events).
+class KeyCallback {
+ public:
+  KeyCallback() = default;
+  explicit operator bool() const { return static_cast<bool>(function_); }
+  // True when the layer took the key: the control then does not see it.
+  bool operator()(const KeyPress& key) const noexcept { return function_ && function_(key); }
+
+ private:
+  friend KeyCallback GuardedKeys(std::function<bool(const KeyPress&)> function);
+  explicit KeyCallback(std::function<bool(const KeyPress&)> function) : function_(std::move(function)) {}
+  std::function<bool(const KeyPress&)> function_;
+};
+KeyCallback GuardedKeys(std::function<bool(const KeyPress&)> function);
+
+class MenuCallback {
+ public:
+  MenuCallback() = default;
+  explicit operator bool() const { return static_cast<bool>(function_); }
+  void operator()(const MenuRequest& request) const noexcept {
+    if (function_) function_(request);
+  }
+
+ private:
+  friend MenuCallback GuardedMenu(std::function<void(const MenuRequest&)> function);
+  explicit MenuCallback(std::function<void(const MenuRequest&)> function) : function_(std::move(function)) {}
+  std::function<void(const MenuRequest&)> function_;
+};
+MenuCallback GuardedMenu(std::function<void(const MenuRequest&)> function);
+
+class ChoiceCallback {
+ public:
+  ChoiceCallback() = default;
+  explicit operator bool() const { return static_cast<bool>(function_); }
+  // The index of the chosen item; -1 when the menu closed with none chosen.
+  void operator()(int index) const noexcept {
+    if (function_) function_(index);
+  }
+
+ private:
+  friend ChoiceCallback GuardedChoice(std::function<void(int)> function);
+  explicit ChoiceCallback(std::function<void(int)> function) : function_(std::move(function)) {}
+  std::function<void(int)> function_;
+};
+ChoiceCallback GuardedChoice(std::function<void(int)> function);
+
 // ---- Controls -----------------------------------------------------------------------
 
 // Text: read-only, several lines, wrapped, scrolled vertically when longer than the
@@ -123,6 +198,10 @@ struct ControlEvents {
   Callback Clicked;   // buttons: clicked by mouse, Space or Enter
   Callback Edited;    // memos: the user changed the text (not the layer's own writes)
   Callback Selected;  // tables: the user selected a row (not the layer's SelectRow)
+  // Edits, memos, texts and tables: each key pressed while the control has the focus, before
+  // the control sees it; and each request for the context menu while TakeContextMenu holds.
+  KeyCallback KeyPressed;
+  MenuCallback MenuRequested;
 };
 
 // A control of `kind` named `name` (its identity for tests and accessibility) on `window`.
@@ -152,23 +231,40 @@ int CheckedItem(const NativeControl& radioGroup);
 void CheckItem(NativeControl& radioGroup, int index);
 // Labels: the control the label names for the user and for screen readers.
 void SetLabelTarget(NativeControl& label, NativeControl* target);
-// ---- Commands on a control ----------------------------------------------------------
+// ---- Keys, menus and the edit commands on a control -----------------------------------
 
-// A command the user can give on a control: its context menu (right click, the Menu key,
-// Shift+F10) lists the control's commands, each item its caption, and Ctrl with `key`
-// gives the command while the control has the focus. A right click on a memo first puts
-// the caret where it clicked, so that the command reads the line there (CaretLine).
-struct Command {
-  std::string caption;  // "Inspect"
-  char key = 0;         // an upper-case letter, taken with Ctrl; 0 for none
-  Callback chosen;
+// While taken, the control's own context menu is off: right clicks and the platform's
+// keyboard requests go to ControlEvents::MenuRequested instead.
+void TakeContextMenu(NativeControl& control, bool taken);
+// Shows a menu of `items` over the control (it gets the focus first), at `at` in the
+// control's pixels; opened from the keyboard, its first item starts highlighted. `chosen`
+// runs once, after the menu has closed, unless the control is destroyed meanwhile.
+void ShowMenu(NativeControl& control, const std::vector<MenuItem>& items, Point at, bool fromKeyboard,
+              ChoiceCallback chosen);
+
+// Edits, memos and texts: the selection as offsets into GetText's UTF-8 (start == end: the
+// caret, no selection).
+struct TextRange {
+  int start = 0, end = 0;
 };
-// Replaces the control's context menu with one listing `commands` (none: the control's
-// own menu again).
-void SetCommands(NativeControl& control, std::vector<Command> commands);
-// Memos: the line (from 0) that holds the caret, counting the lines of the text, not the
-// rows its wrapping makes.
-int CaretLine(const NativeControl& memo);
+TextRange Selection(const NativeControl& control);
+// Memos: puts the caret at the character under `at` (the control's pixels).
+void PutCaretAt(NativeControl& memo, Point at);
+// Edits, memos and texts: the caret's box in the control's pixels; tables: the selected
+// row's; an empty box when there is none in view.
+Bounds CaretBounds(const NativeControl& control);
+// The platform's edit commands on an edit, memo or text, as its own menu gives them.
+enum class EditAction { Undo, Cut, Copy, Paste, SelectAll };
+void EditText(NativeControl& control, EditAction action);
+bool CanUndo(const NativeControl& control);
+void CopyToClipboard(const std::string& text);
+
+// What a platform cannot do the way the others do; the layer reads it, not a backend's
+// branch.
+struct Capabilities {
+  bool menuPastes = true;  // a menu of the program's own may paste (a browser lets only its own)
+};
+Capabilities PlatformCapabilities();
 
 // ---- Tables ---------------------------------------------------------------------------
 
@@ -181,10 +277,6 @@ int SelectedRow(const NativeControl& table);
 
 // ---- Pictures -------------------------------------------------------------------------
 
-struct Point {
-  int X = 0, Y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 using Colour = std::uint32_t;  // 0xRRGGBB
 
 enum class TextAlign { Start, Centre, End };  // where `at` lies along the text

@@ -20,9 +20,13 @@ void RightClick(TControl& control, QPoint at) {
   QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget->mapTo(window, at));
 }
 
-bool ChooseFirstItemWithEnter() {
+// Inspect, highlighted with the arrow keys (from the last item up) and given with Enter.
+bool ChooseInspect() {
   if (!QTest::qWaitFor([] { return OpenMenu() != nullptr; })) return false;
-  QTest::keyClick(OpenMenu(), Qt::Key_Return);
+  QMenu* menu = OpenMenu();
+  for (int i = 0; i < menu->actions().size() && !(menu->activeAction() && menu->activeAction()->text().startsWith("Inspect")); ++i)
+    QTest::keyClick(menu, Qt::Key_Up);
+  QTest::keyClick(menu, Qt::Key_Return);
   return true;
 }
 
@@ -41,17 +45,15 @@ bool OpenInspector(const TForm& owner, TControl& control, OpenedBy how, QPoint a
     case OpenedBy::CtrlI: QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier); break;
     case OpenedBy::ShiftF10:
       QTest::keyClick(widget, Qt::Key_F10, Qt::ShiftModifier);
-      if (!ChooseFirstItemWithEnter()) return false;
+      if (!ChooseInspect()) return false;
       break;
     case OpenedBy::MenuKey:
       QTest::keyClick(widget, Qt::Key_Menu);
-      if (!ChooseFirstItemWithEnter()) return false;
+      if (!ChooseInspect()) return false;
       break;
     case OpenedBy::RightClick:
       RightClick(control, at);
-      if (!QTest::qWaitFor([] { return OpenMenu() != nullptr; })) return false;
-      QTest::keyClick(OpenMenu(), Qt::Key_Down);  // a mouse-opened menu highlights nothing
-      QTest::keyClick(OpenMenu(), Qt::Key_Return);
+      if (!ChooseInspect()) return false;
       break;
   }
   return QTest::qWaitFor([&owner] { return InspectorOf(owner) && InspectorOf(owner)->isActiveWindow(); });
@@ -88,8 +90,11 @@ QStringList ContextMenuItems(TControl& control, QPoint at) {
   RightClick(control, at);
   if (!QTest::qWaitFor([] { return OpenMenu() != nullptr; })) return {"(no menu)"};
   QStringList items;
-  for (QAction* action : OpenMenu()->actions())
-    items << action->text() + '\t' + action->shortcut().toString(QKeySequence::NativeText);
+  for (QAction* action : OpenMenu()->actions()) {
+    // Whether Undo can be given depends on the field's history, not on the menu.
+    const bool greyed = !action->isEnabled() && !action->text().startsWith("Undo");
+    items << (action->isSeparator() ? QStringLiteral("-") : (greyed ? "~" : "") + action->text());
+  }
   QTest::keyClick(OpenMenu(), Qt::Key_Escape);
   return items;
 }

@@ -28,7 +28,7 @@ class Quindle1InspectorTest : public QObject {
   }
 
   void rightClickOffersInspectOnly() {
-    QCOMPARE(ContextMenuItems(*Form1->Edit2), QStringList{"Inspect\tCtrl+I"});
+    QCOMPARE(ContextMenuItems(*Form1->Edit2), kNumberMenu);
   }
 
   void sumIsInspectedAsModelled() {

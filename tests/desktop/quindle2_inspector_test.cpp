@@ -31,7 +31,7 @@ class Quindle2InspectorTest : public QObject {
   }
 
   void rightClickOffersInspectOnly() {
-    QCOMPARE(ContextMenuItems(*Form1->EditSum), QStringList{"Inspect\tCtrl+I"});
+    QCOMPARE(ContextMenuItems(*Form1->EditSum), kNumberMenu);
     QVERIFY(!InspectorOf(*Form1) || !InspectorOf(*Form1)->isVisible());
   }
 

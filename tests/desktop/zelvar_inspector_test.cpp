@@ -75,7 +75,7 @@ class ZelvarInspectorTest : public QObject {
   }
 
   void rightClickOffersInspectOnly() {
-    QCOMPARE(ContextMenuItems(*Form1->Memo1, PointOnLine(2)), QStringList{"Inspect\tCtrl+I"});
+    QCOMPARE(ContextMenuItems(*Form1->Memo1, PointOnLine(2)), kNumberMenu);
   }
 };
 

@@ -30,6 +30,10 @@ class InspectorWindowTest : public testing::Test {
     return control ? control->text : "(no control " + name + ")";
   }
   static NativeControl& Steps() { return *headless::ControlNamed(*Inspector(), "Steps"); }
+  // A number's context menu: the edit entries of an editable field, then Inspect.
+  static std::vector<std::string> NumberMenu() {
+    return {"Undo", "", "Cut", "Copy", "Paste", "", "Select All", "", "Inspect"};
+  }
 
   // The fields a window shows against the models, whole.
   static void ExpectShownAsModelled(Extended value, NumberFormat format) {

@@ -21,7 +21,7 @@ TEST_F(Quindle1InspectorWindow, SumNAndARecordedPass) {
   EXPECT_NE(Field("Notice"), "");  // before the run
 
   headless::Click(*Form1->Button1);
-  EXPECT_EQ(headless::ContextMenu(*Form1->Edit2), std::vector<std::string>{"Inspect"});
+  EXPECT_EQ(headless::ContextMenu(*Form1->Edit2), NumberMenu());
   headless::ChooseFromMenu(*Form1->Edit2, "Inspect");
   EXPECT_EQ(Field("Notice"), "");
   ExpectShownAsModelled(SumHarmonicToStall().Sum, NumberFormat::kSingle);

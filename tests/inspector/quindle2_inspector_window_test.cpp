@@ -22,7 +22,7 @@ class Quindle2InspectorWindow : public InspectorWindowTest {
 };
 
 TEST_F(Quindle2InspectorWindow, SumAfterRunSingleAtMinusNinePointFive) {
-  for (TEdit* edit : NumberEdits()) EXPECT_EQ(headless::ContextMenu(*edit), std::vector<std::string>{"Inspect"});
+  for (TEdit* edit : NumberEdits()) EXPECT_EQ(headless::ContextMenu(*edit), NumberMenu());
   headless::Click(*Form1->Button1);
   const std::string shownSum = Form1->EditSum->Text();
   headless::ChooseFromMenu(*Form1->EditSum, "Inspect");

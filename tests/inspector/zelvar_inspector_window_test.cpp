@@ -21,8 +21,8 @@ class ZelvarInspectorWindow : public InspectorWindowTest {
   }
 };
 
-TEST_F(ZelvarInspectorWindow, OnlyInspectInTheListingsMenu) {
-  EXPECT_EQ(headless::ContextMenu(*Form1->Memo1), std::vector<std::string>{"Inspect"});
+TEST_F(ZelvarInspectorWindow, TheListingsMenuHasTheEditEntriesThenInspect) {
+  EXPECT_EQ(headless::ContextMenu(*Form1->Memo1), NumberMenu());
   EXPECT_EQ(Inspector(), nullptr);  // made when first asked for
 }
 

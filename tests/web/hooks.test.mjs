@@ -1,4 +1,4 @@
-// The browser backend's hooks for owned windows, texts, tables, pictures and commands, on
+// The browser backend's hooks for owned windows, texts, tables, pictures and menus, on
 // a page that drives them with no program above (hooks/hooks_page.cpp): what the user
 // does reaches the page's record (window.hookEvents) exactly once, and what the hooks do
 // is what the page shows, to the eye, the keyboard and axe-core.
@@ -33,7 +33,9 @@ const focused = (page) => page.evaluate(() => {
   return e.tagName === 'TR' ? String(e.sectionRowIndex) : e.id || e.textContent;
 });
 const ownedHidden = (page) => page.$eval('#Inspector', (e) => e.hidden);
-const menu = (page) => page.$eval('#CommandMenu', (m) => (m.hidden ? null : [...m.querySelectorAll('[role=menuitem]')].map((i) => i.textContent)));
+// The shown menu's items as "caption<Tab>shortcut", greyed ones with "~", separators "-".
+const menu = (page) => page.$eval('#CommandMenu', (m) => (m.hidden ? null : [...m.children].map((i) => (i.getAttribute('role') === 'separator' ? '-'
+  : `${i.getAttribute('aria-disabled') ? '~' : ''}${i.querySelector('.caption').textContent}\t${i.querySelector('.shortcut')?.textContent ?? ''}`))));
 async function chord(page, modifier, key) {
   await page.keyboard.down(modifier);
   await page.keyboard.press(key);
@@ -69,7 +71,7 @@ describe('an owned window', () => {
     assert.equal(await focused(page), '0', 'Tab goes on to the table, at its first row');
     await page.click('#Inspector .title-bar button');
     assert.deepEqual([await events(page), await ownedHidden(page), await focused(page)],
-      [['Inspect Memo', 'caret line 4', 'Closed'], true, 'Memo1']);
+      [['Inspect Memo', 'Closed'], true, 'Memo1']);
   });
 
   test('hidden with its owner', async (t) => {
@@ -110,36 +112,34 @@ describe('an owned window', () => {
   });
 });
 
-describe('commands', () => {
-  test('a right click on a memo puts the caret there and lists exactly the commands; Enter gives one', async (t) => {
+describe('menus', () => {
+  test('a right click reports where; the browser has put the caret there; the menu shows the items given', async (t) => {
     const page = await open(t);
     const { left, top } = await page.$eval('#Memo1', (e) => e.getBoundingClientRect().toJSON());
     await page.mouse.click(left + 20, top + 2 + 13 * 2 + 6, { button: 'right' });
-    assert.deepEqual(await menu(page), ['Inspect']);
+    assert.deepEqual(await events(page), ['menu Memo mouse']);
+    const [start, end] = (await page.evaluate(() => Module.memoSelection())).split('-').map(Number);
+    assert.ok(start === end && start >= 14 && start <= 20, `the caret on line 2, at ${start}`);
+    assert.deepEqual(await menu(page), ['Copy & go\t', '-', '~Undo\tCtrl+Z', 'Inspect\tCtrl+I']);
     assert.equal(await page.$eval('#CommandMenu', (m) => m.getAttribute('role')), 'menu');
-    assert.equal(await focused(page), 'Inspect');
+    const near = await page.$eval('#CommandMenu', (m) => m.getBoundingClientRect().toJSON());
+    assert.deepEqual([Math.round(near.left), Math.round(near.top)], [Math.round(left + 20), Math.round(top + 2 + 13 * 2 + 6)]);
+    assert.equal(await focused(page), 'Copy & go');
     await page.keyboard.press('ArrowDown');
-    assert.equal(await focused(page), 'Inspect', 'the one item stays focused');
+    assert.equal(await focused(page), 'InspectCtrl+I', 'the greyed item is passed over');
     await page.keyboard.press('Enter');
-    assert.deepEqual(await events(page), ['Inspect Memo', 'caret line 2']);
-    assert.equal(await menu(page), null);
+    assert.deepEqual([await events(page), await menu(page), await focused(page)], [['chosen 3'], null, 'Memo1']);
   });
 
-  for (const [name, open_] of [
-    ['Shift+F10', (page) => chord(page, 'Shift', 'F10')],
-    ['the Menu key', (page) => page.keyboard.press('ContextMenu')],
-  ]) {
-    test(`${name} opens the menu; Escape closes it with the focus back on the control`, async (t) => {
-      const page = await open(t);
-      await page.focus('#Edit1');
-      await open_(page);
-      assert.deepEqual([await menu(page), await focused(page)], [['Inspect'], 'Inspect']);
-      await page.keyboard.press('Escape');
-      assert.deepEqual([await menu(page), await focused(page), await events(page)], [null, 'Edit1', []]);
-    });
-  }
+  test('Escape closes the menu with the focus back on the control, nothing chosen', async (t) => {
+    const page = await open(t);
+    const { left, top } = await page.$eval('#Edit1', (e) => e.getBoundingClientRect().toJSON());
+    await page.mouse.click(left + 10, top + 5, { button: 'right' });
+    await page.keyboard.press('Escape');
+    assert.deepEqual([await menu(page), await focused(page), await events(page)], [null, 'Edit1', ['menu Edit mouse', 'chosen -1']]);
+  });
 
-  test('a control without commands keeps the browser\'s menu', async (t) => {
+  test('a control whose menu is not taken keeps the browser\'s menu', async (t) => {
     const page = await open(t);
     await page.focus('#Edit1');
     await chord(page, 'Control', 'i');

@@ -33,7 +33,17 @@ const inspectorShown = (page) => page.$eval('#Inspector', (e) => !e.hidden).catc
 const focusInInspector = (page) => page.evaluate(() => document.getElementById('Inspector').contains(document.activeElement));
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 const selectedRow = (page) => page.$eval('#Steps', (t) => [...t.tBodies[0].rows].findIndex((r) => r.getAttribute('aria-selected') === 'true'));
-const menuItems = (page) => page.$eval('#CommandMenu', (m) => (m.hidden ? null : [...m.querySelectorAll('[role=menuitem]')].map((i) => i.textContent)));
+// The shown menu's items as "caption<Tab>shortcut", greyed ones with "~" (Undo as it is:
+// whether the field has something to undo is the browser's), separators "-".
+const menuItems = (page) => page.$eval('#CommandMenu', (m) => (m.hidden ? null : [...m.children].map((i) => {
+  if (i.getAttribute('role') === 'separator') return '-';
+  const caption = i.querySelector('.caption').textContent;
+  const greyed = i.getAttribute('aria-disabled') && caption !== 'Undo' ? '~' : '';
+  return `${greyed}${caption}\t${i.querySelector('.shortcut')?.textContent ?? ''}`;
+})));
+// A number's menu with nothing selected: the edit entries (no Paste: a page's own menu
+// cannot paste), then Inspect.
+const NUMBER_MENU = ['Undo\tCtrl+Z', '-', '~Cut\tCtrl+X', '~Copy\tCtrl+C', '-', 'Select All\tCtrl+A', '-', 'Inspect\tCtrl+I'];
 
 async function chord(page, modifier, key) {
   await page.keyboard.down(modifier);
@@ -85,7 +95,8 @@ describe('the numbers against the exact models', () => {
       return { x: r.left + 30, y: r.top + parseFloat(getComputedStyle(m).paddingTop) + 1 + 5.5 * line };
     });
     await page.mouse.click(x, y, { button: 'right' });
-    assert.deepEqual(await menuItems(page), ['Inspect']);
+    assert.deepEqual(await menuItems(page), NUMBER_MENU);
+    await page.keyboard.press('End');
     await page.keyboard.press('Enter');
     assert.deepEqual(await fields(page), expected.zelvar.single[5]);
   });
@@ -204,23 +215,24 @@ describe('opening and closing', () => {
     assert.deepEqual([await inspectorShown(page), await focused(page)], [false, 'EditSum']);
   });
 
-  test('Shift+F10, then Enter on "Inspect", opens it; the close box closes it, the focus back', async (t) => {
+  test('Shift+F10, then End and Enter on "Inspect", opens it; the close box closes it, the focus back', async (t) => {
     const page = await open(t, 'quindle1');
     await page.click('#Button1');
     await page.focus('#Edit2');
     await chord(page, 'Shift', 'F10');
-    assert.deepEqual(await menuItems(page), ['Inspect']);
+    assert.deepEqual(await menuItems(page), NUMBER_MENU);
+    await page.keyboard.press('End');
     await page.keyboard.press('Enter');
     assert.deepEqual([await inspectorShown(page), await focusInInspector(page), await menuItems(page)], [true, true, null]);
     await page.click('#Inspector .close-box');
     assert.deepEqual([await inspectorShown(page), await focused(page)], [false, 'Edit2']);
   });
 
-  test('a right click on a number lists exactly "Inspect"; Escape closes the menu only', async (t) => {
+  test('a right click on a number lists the edit entries, then "Inspect"; Escape closes the menu only', async (t) => {
     const page = await open(t, 'quindle2');
     await page.click('#Button1');
     await page.click('#EditSum', { button: 'right' });
-    assert.deepEqual(await menuItems(page), ['Inspect']);
+    assert.deepEqual(await menuItems(page), NUMBER_MENU);
     await page.keyboard.press('Escape');
     assert.deepEqual([await menuItems(page), await inspectorShown(page), await focused(page)], [null, false, 'EditSum']);
   });

@@ -46,8 +46,8 @@ bool TabTo(Program& program, HWND control) {
   return program.Focus() == control;
 }
 
-// (The menu's items, exactly "Inspect\tCtrl+I", are read in the backend's own test: Wine
-// keeps a menu in its process.)
+// (The menu's items, the edit entries and then "Inspect\tCtrl+I", are read by the window
+// layer's contract, tests/ui/contract: Wine keeps a menu in its process.)
 
 // Escape closes the inspector, and the control it was opened from has the focus again.
 void CloseByEscape(Program& program, HWND inspector, HWND openedFrom) {
@@ -117,6 +117,7 @@ TEST(Quindle2Inspector, TheMenuKeyThenEnterInspectsSumAfterRunSingle) {
   program.Click(sum);
   program.Press(VK_F10, false, true);
   EXPECT_TRUE(driver::WaitFor([&] { return program.PopupMenu() != nullptr; })) << "Shift+F10 opens the menu";
+  program.Press(VK_UP);  // from the first item round to the last, Inspect
   program.Press(VK_RETURN);
   const HWND inspector = WaitForInspector(program);
   ASSERT_NE(inspector, nullptr) << "Enter on Inspect opens the inspector";
@@ -130,8 +131,8 @@ TEST(Quindle2Inspector, TheMenuKeyThenEnterInspectsSumAfterRunSingle) {
   CloseByEscape(program, inspector, sum);
 }
 
-// A right click on an input opens the command menu (not the edit's own: Enter on its first
-// item inspects); Escape there closes the menu and inspects nothing.
+// A right click on an input opens the layer's menu (not the edit's own: its last item is
+// Inspect); Escape there closes the menu and inspects nothing.
 TEST(Quindle2Inspector, TheRightClickMenuInspectsTheInput) {
   Program program("Quindle2");
   const HWND x = program.Control("EditX");
@@ -143,10 +144,10 @@ TEST(Quindle2Inspector, TheRightClickMenuInspectsTheInput) {
 
   program.RightClick(x, {4, 4});
   EXPECT_TRUE(driver::WaitFor([&] { return program.PopupMenu() != nullptr; }));
-  program.Press(VK_DOWN);
+  program.Press(VK_UP);
   program.Press(VK_RETURN);
   const HWND inspector = WaitForInspector(program);
-  ASSERT_NE(inspector, nullptr) << "its first item is Inspect";
+  ASSERT_NE(inspector, nullptr) << "its last item is Inspect";
   EXPECT_EQ(Field(program, inspector, "Shown"), "-9.5: x, as read now") << "no run yet: read into extended";
   ExpectModelFields(program, inspector, -9.5L, NumberFormat::kExtended);
   CloseByEscape(program, inspector, x);

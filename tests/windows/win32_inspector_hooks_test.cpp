@@ -1,5 +1,5 @@
 // The Win32 backend's hooks for a second window (owned window, read-only text, table,
-// picture, commands on a control, the memo's caret line), called directly in the test's own
+// picture, a memo's menu requests and the menu the layer hands down), called directly in the test's own
 // process and driven through the system's input queue while the backend's message loop
 // runs, as a program's would.
 #include <windows.h>
@@ -230,56 +230,46 @@ TEST_F(Win32InspectorHooks, PicturePaintsTheDrawingAndNamesIt) {
   EXPECT_EQ(ws::LineHeight(*picture), 13) << "MS Sans Serif 8 pt";
 }
 
-TEST_F(Win32InspectorHooks, CommandsByMenuAndCtrlKeyOnAMemo) {
-  int inspected = 0;
-  ws::NativeControlPtr memo = ws::CreateControl(*main_, ws::ControlKind::Memo, "Memo1", {});
+// A right click reports where it fell, in design pixels, and the control's own menu stays
+// away; the menu handed down shows "&" as typed, shortcuts and greyed items, and tells the
+// choice once it has closed. What the layer makes of keys is the contract's (tests/ui/contract).
+TEST_F(Win32InspectorHooks, MenuRequestsAndTheMenuHandedDown) {
+  int chosen = -2;
+  std::vector<ws::MenuRequest> requests;
+  ws::NativeControlPtr memo;
+  ws::ControlEvents events;
+  events.MenuRequested = ws::GuardedMenu([&](const ws::MenuRequest& request) {
+    requests.push_back(request);
+    ws::ShowMenu(*memo, {{"Copy & go", "", true}, {}, {"Undo", "Ctrl+Z", false}, {"Inspect", "Ctrl+I", true}},
+                 request.at, request.fromKeyboard, ws::GuardedChoice([&](int index) { chosen = index; }));
+  });
+  memo = ws::CreateControl(*main_, ws::ControlKind::Memo, "Memo1", std::move(events));
   ws::SetBounds(*memo, {8, 8, 90, 180});
   ws::SetTabOrder(*main_, {memo.get()});
-  // The second line wraps into several rows; the caret line counts lines, not rows.
-  ws::SetText(*memo, "1\n0.5 and a long tail that wraps into rows\n0.25\n0.125");
-  ws::SetCommands(*memo, {{"Inspect", 'I', ws::Guarded([&] { ++inspected; })}});
+  ws::SetText(*memo, "1\n0.5\n0.25\n0.125");
+  ws::TakeContextMenu(*memo, true);
   ws::ShowWindow(*main_);
   ASSERT_TRUE(RunUntil([&] { return GetFocus() == memo->hwnd; }));
-  const HWND edit = memo->hwnd;
-  const WPARAM third = std::wstring(L"1\r\n0.5 and a long tail that wraps into rows\r\n").size();
-  SendMessageW(edit, EM_SETSEL, third + 2, third + 2);
-  EXPECT_EQ(ws::CaretLine(*memo), 2);
-  EXPECT_GT(SendMessageW(edit, EM_GETLINECOUNT, 0, 0), 4) << "the memo wraps";
 
-  Send({Key(VK_CONTROL), Key('I'), Key('I', true), Key(VK_CONTROL, true)});
-  EXPECT_TRUE(RunUntil([&] { return inspected == 1; }));
-  EXPECT_EQ(WindowText(edit).find(L'\t'), std::wstring::npos) << "Ctrl+I typed no tab";
-
-  // Shift+F10 opens the command menu, exactly the commands; Enter gives the first. The
-  // menu runs a loop of its own: it is read and answered from within, as it comes up.
+  POINT at{20, 30};
+  ClientToScreen(memo->hwnd, &at);
   std::vector<std::wstring> seen;
-  Press(VK_F10, VK_SHIFT);
+  RightClick(at);
   EXPECT_TRUE(RunUntil([&] {
-    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_RETURN);
-    return inspected == 2;
+    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_ESCAPE);
+    return chosen == -1;
   }));
-  EXPECT_EQ(seen, std::vector<std::wstring>{L"Inspect\tCtrl+I"});
+  EXPECT_EQ(seen, (std::vector<std::wstring>{L"Copy && go", L"", L"Undo\tCtrl+Z", L"Inspect\tCtrl+I"}));
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_FALSE(requests[0].fromKeyboard);
+  EXPECT_EQ(requests[0].at, (ws::Point{20, 30})) << "at 96 DPI: design pixels are the memo's";
 
-  // A right click on the last line puts the caret there before the menu opens.
-  const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(GetWindowTextLengthW(edit) - 2), 0);
-  POINT last{static_cast<short>(LOWORD(at)) + 1, static_cast<short>(HIWORD(at)) + 4};
-  ClientToScreen(edit, &last);
+  ws::TakeContextMenu(*memo, false);
   seen.clear();
-  int caretLine = -1;
-  RightClick(last);
+  RightClick(at);
   EXPECT_TRUE(RunUntil([&] {
-    if (seen.empty() && !(seen = ShownMenuItems()).empty()) {
-      caretLine = ws::CaretLine(*memo);
-      Press(VK_ESCAPE);
-    }
+    if (seen.empty() && !(seen = ShownMenuItems()).empty()) Press(VK_ESCAPE);
     return !seen.empty() && ShownMenuItems().empty();
   }));
-  EXPECT_EQ(caretLine, 3);
-  EXPECT_EQ(seen, std::vector<std::wstring>{L"Inspect\tCtrl+I"}) << "not the edit's own menu";
-  EXPECT_EQ(inspected, 2);
-
-  ws::SetCommands(*memo, {});
-  Send({Key(VK_CONTROL), Key('I'), Key('I', true), Key(VK_CONTROL, true)});
-  RunUntil([] { return false; }, std::chrono::milliseconds(200));
-  EXPECT_EQ(inspected, 2) << "no commands: Ctrl+I is the edit's again";
+  EXPECT_EQ(requests.size(), 1u) << "not taken: the edit's own menu";
 }

@@ -44,13 +44,20 @@ void Select(const TControl& radioGroup, int index);
 // The control of that name on a window (an owned window's, which no test holds a form of).
 NativeControl* ControlNamed(const NativeWindow& window, const std::string& name);
 
-// The control's context menu, as its items' captions; choosing the item of that caption.
+// The control's context menu opened from the keyboard, as its items' captions (a separator
+// as ""), then closed; choosing the item of that caption from it.
 std::vector<std::string> ContextMenu(const TControl& control);
 void ChooseFromMenu(const TControl& control, const std::string& caption);
+// A key pressed while `control` has the focus; true when the layer took it.
+bool PressKey(NativeControl& control, window_system::KeyPress key);
 // Ctrl with `key` while `control` has the focus.
 void PressCtrl(const TControl& control, char key);
-// The user puts a memo's caret on a line; selects a table's row; presses Escape in a window.
+// A right click at `at` in the control: the menu request the layer answers (OpenMenu()).
+void RightClick(NativeControl& control, window_system::Point at);
+// The user puts a memo's caret at the start of a line (or at `offset`, a byte of its
+// text); selects a table's row; presses Escape in a window.
 void PutCaret(const TControl& memo, int line);
+void PutCaretAtOffset(NativeControl& control, int offset);
 void SelectRowByUser(NativeControl& table, int row);
 void PressEscape(NativeWindow& window);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the headless backend keeps for a window and a control: plain records, which its
 // tests read (headless_access.h) as a user would look at the screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ struct NativeControl {
   NativeControl* labelTarget = nullptr;        // labels
   int appends = 0;  // memos: the AppendText calls, each one write across the seam
   int reads = 0;    // memos: the GetText calls
-  std::vector<window_system::Command> commands;
-  int caretLine = 0;                          // memos
+  bool menuTaken = false;                     // the layer gives its context menu
+  window_system::TextRange selection;         // edits, memos, texts
+  std::string undoText;                       // edits, memos: the text before the last edit
+  bool canUndo = false;
   std::vector<std::string> columns;           // tables
   std::vector<std::vector<std::string>> rows;  // tables
   int selectedRow = -1;                       // tables
@@ -52,5 +55,23 @@ constexpr int kCharacterWidth = 6;
 constexpr int kLineHeight = 13;
 // A radio group's caption, and the gap below it.
 constexpr int kGroupCaptionHeight = 15;
+
+}  // namespace headless
+
+namespace headless {
+
+// The menu the layer has shown, until an item is chosen or it is dismissed.
+struct ShownMenu {
+  NativeControl* control = nullptr;
+  std::vector<window_system::MenuItem> items;
+  window_system::Point at;
+  bool fromKeyboard = false;
+  window_system::ChoiceCallback chosen;
+};
+std::optional<ShownMenu>& OpenMenu();
+// The window the user works in: the one last shown, its owner again once it is closed.
+NativeWindow*& ActiveWindow();
+// What the last copy put on the clipboard.
+std::string& Clipboard();
 
 }  // namespace headless

@@ -6,6 +6,10 @@ window_system::Bounds workArea{0, 0, 1280, 1024};
 }  // namespace
 
 namespace headless {
+NativeWindow*& ActiveWindow() {
+  static NativeWindow* active = nullptr;
+  return active;
+}
 void SetWorkArea(window_system::Bounds area) { workArea = area; }
 void CloseByUser(const TForm& form) { window_system::CloseWindow(form.Native()); }
 void PressEscape(NativeWindow& window) {
@@ -16,6 +20,7 @@ void PressEscape(NativeWindow& window) {
 namespace window_system {
 
 void NativeWindowDeleter::operator()(NativeWindow* window) const {
+  if (headless::ActiveWindow() == window) headless::ActiveWindow() = window->owner;
   if (window->owner) std::erase(window->owner->owned, window);
   for (NativeWindow* owned : window->owned) owned->owner = nullptr;
   delete window;
@@ -52,6 +57,7 @@ int ClientHeight(const NativeWindow& window) { return window.clientHeight; }
 
 void ShowWindow(NativeWindow& window) {
   window.visible = true;
+  headless::ActiveWindow() = &window;
   if (!window.focus && !window.tabOrder.empty()) window.focus = window.tabOrder.front();
 }
 
@@ -60,6 +66,7 @@ void CloseWindow(NativeWindow& window) {
   if (!window.visible) return;
   window.visible = false;
   for (NativeWindow* owned : window.owned) owned->visible = false;
+  if (headless::ActiveWindow() == &window) headless::ActiveWindow() = window.owner;
   window.events.Closed();
 }
 

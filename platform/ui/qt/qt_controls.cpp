@@ -81,6 +81,7 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
   control->widget = NewWidget(kind, window.widget, *control);
   control->widget->setObjectName(QString::fromStdString(name));
   if (NamedByItself(kind)) control->widget->setAccessibleName(QString::fromStdString(name));
+  qt::ReportInput(*control);
   return control;
 }
 

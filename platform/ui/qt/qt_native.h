@@ -36,4 +36,11 @@ struct NativeControl {
   QPointer<QWidget> widget;
   window_system::ControlEvents events;
   QButtonGroup* radioButtons = nullptr;  // radio groups: the buttons, ids = item indexes
+  bool menuTaken = false;                // the layer gives its context menu
 };
+
+namespace qt {
+// Reports the control's keys and context menu requests to the layer (edits, memos, texts
+// and tables).
+void ReportInput(NativeControl& control);
+}  // namespace qt

@@ -1,12 +1,13 @@
-// A control's commands: its context menu (right click, the Menu key, Shift+F10) is a small
-// menu on the page listing them, worked with the arrow keys, Home, End, Enter and Escape
-// or the mouse; Ctrl with a command's key gives it at once. A control without commands
-// keeps the browser's own menu. A right click in a memo puts the caret where it clicked
-// before the menu opens: the browser does that itself in a textarea, so that CaretLine
-// then gives the clicked line.
+// What the user asks of a control in the browser: its keydowns and contextmenu events go
+// to the layer in its terms; the menu the layer hands back is a small menu on the page,
+// worked with the arrow keys, Home, End, Enter and Escape or the mouse, and the edit
+// commands it chooses are the browser's own. A control whose menu the layer does not take
+// keeps the browser's.
 #include <emscripten/bind.h>
 
+#include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "web_native.h"
 
@@ -14,10 +15,23 @@ using emscripten::val;
 
 namespace {
 
-// The control whose menu is open, by name: it may be destroyed while its menu is up.
-std::string& MenuOwner() {
-  static std::string owner;
-  return owner;
+using window_system::ControlKind;
+
+// The open menu's control, and what to tell when the menu closes; the control may be
+// destroyed while its menu is up.
+struct OpenMenuState {
+  std::string owner;
+  window_system::ChoiceCallback chosen;
+};
+std::optional<OpenMenuState>& OpenMenu() {
+  static std::optional<OpenMenuState> open;
+  return open;
+}
+
+// What the next copy puts on the clipboard, for a copy the layer makes (a table's row).
+std::string& PendingCopy() {
+  static std::string text;
+  return text;
 }
 
 val Menu() {
@@ -34,7 +48,10 @@ val Menu() {
   return menu;
 }
 
-val Items(val menu) { return menu.call<val>("querySelectorAll", std::string("[role=menuitem]")); }
+// The items that can be chosen, in order.
+val Items(val menu) {
+  return menu.call<val>("querySelectorAll", std::string("[role=menuitem]:not([aria-disabled=true])"));
+}
 
 void Place(val menu, double x, double y) {
   const double width = menu["offsetWidth"].as<double>(), height = menu["offsetHeight"].as<double>();
@@ -43,90 +60,65 @@ void Place(val menu, double x, double y) {
   menu["style"].set("top", web::Px(static_cast<int>(std::fmax(0, std::fmin(y, bottom - height)))));
 }
 
-void Open(NativeControl& control, double x, double y) {
-  val menu = Menu();
-  menu.set("textContent", std::string());
-  for (const window_system::Command& command : control.commands) {
-    val item = web::CreateElement("div", "command");
-    item.call<void>("setAttribute", std::string("role"), std::string("menuitem"));
-    item.set("tabIndex", -1);
-    item.set("textContent", command.caption);
-    menu.call<void>("appendChild", item);
+// The menu closes before the choice is told, with the focus back on the control first.
+void Close(bool refocus, int chosen) {
+  if (!OpenMenu()) return;
+  const OpenMenuState open = *OpenMenu();
+  OpenMenu().reset();
+  Menu().set("hidden", true);
+  NativeControl* owner = web::ControlNamed(open.owner);
+  if (!owner) return;
+  if (refocus) web::Focus(*owner);
+  open.chosen(chosen);
+}
+
+window_system::KeyPress Normalised(const val& event) {
+  using window_system::Key;
+  window_system::KeyPress key;
+  const std::string name = event["key"].as<std::string>();
+  if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    key.key = Key::Letter;
+    key.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  } else if (name == "Escape") {
+    key.key = Key::Escape;
+  } else if (name == "ContextMenu") {
+    key.key = Key::Menu;
+  } else if (name == "F10") {
+    key.key = Key::F10;
   }
-  MenuOwner() = control.name;
-  menu.call<void>("setAttribute", std::string("aria-label"), control.name);
-  menu.set("hidden", false);
-  Place(menu, x, y);
-  Items(menu)[0].call<void>("focus");
-}
-
-// Below the control's top-left corner, or the caret's line in a memo, where no mouse points.
-void OpenFromKeyboard(NativeControl& control) {
-  val box = web::Named(control).call<val>("getBoundingClientRect");
-  Open(control, box["left"].as<double>() + 4, box["top"].as<double>() + 16);
-}
-
-// The menu closes before the command runs, so the focus is back on the control first.
-void Close(bool refocus) {
-  val menu = Menu();
-  if (menu["hidden"].as<bool>()) return;
-  menu.set("hidden", true);
-  NativeControl* owner = web::ControlNamed(MenuOwner());
-  MenuOwner().clear();
-  if (refocus && owner) web::Focus(*owner);
-}
-
-void Choose(int index) {
-  NativeControl* owner = web::ControlNamed(MenuOwner());
-  Close(true);
-  if (!owner || index < 0 || index >= static_cast<int>(owner->commands.size())) return;
-  const window_system::Callback chosen = owner->commands[index].chosen;
-  chosen();
+  if (event["shiftKey"].as<bool>()) key.modifiers |= window_system::kShift;
+  if (event["ctrlKey"].as<bool>()) key.modifiers |= window_system::kCtrl;
+  if (event["altKey"].as<bool>()) key.modifiers |= window_system::kAlt;
+  if (event["metaKey"].as<bool>()) key.modifiers |= window_system::kMeta;
+  return key;
 }
 
 void ContextMenu(val event) {
   NativeControl* control = web::TargetControl(event);
-  if (!control || control->commands.empty()) return;
+  if (!control || !control->menuTaken) return;
   event.call<void>("preventDefault");
-  if (MenuOwner() == control->name) return;  // opened already by its key
-  Open(*control, event["clientX"].as<double>(), event["clientY"].as<double>());
-}
-
-char CommandKey(const val& event) {
-  const std::string code = event["code"].isString() ? event["code"].as<std::string>() : std::string();
-  if (code.size() == 4 && code.compare(0, 3, "Key") == 0) return code[3];  // the letter's place, any layout
-  const std::string key = event["key"].as<std::string>();
-  return key.size() == 1 && key[0] >= 'a' && key[0] <= 'z' ? static_cast<char>(key[0] - 'a' + 'A') : key.size() == 1 ? key[0] : 0;
+  if (OpenMenu() && OpenMenu()->owner == control->name) return;  // the key that asked for it was reported already
+  val box = control->element.call<val>("getBoundingClientRect");
+  const int x = static_cast<int>(event["clientX"].as<double>() - box["left"].as<double>());
+  const int y = static_cast<int>(event["clientY"].as<double>() - box["top"].as<double>());
+  control->events.MenuRequested({{x, y}, false});
 }
 
 void ControlKey(val event) {
   NativeControl* control = web::TargetControl(event);
-  if (!control || control->commands.empty()) return;
-  const std::string key = event["key"].as<std::string>();
-  if (key == "ContextMenu" || (key == "F10" && event["shiftKey"].as<bool>())) {
-    event.call<void>("preventDefault");
-    OpenFromKeyboard(*control);
-    return;
-  }
-  if (!event["ctrlKey"].as<bool>() || event["altKey"].as<bool>() || event["metaKey"].as<bool>()) return;
-  const char letter = CommandKey(event);
-  for (const window_system::Command& command : control->commands) {
-    if (command.key == 0 || command.key != letter) continue;
-    event.call<void>("preventDefault");
-    const window_system::Callback chosen = command.chosen;
-    chosen();
-    return;
-  }
+  if (!control || !control->events.KeyPressed(Normalised(event))) return;
+  event.call<void>("preventDefault");
+  event.call<void>("stopPropagation");
 }
 
 void MenuKey(val event) {
-  val menu = Menu();
-  val items = Items(menu);
+  val items = Items(Menu());
   const int count = items["length"].as<int>();
   int current = 0;
   for (int i = 0; i < count; ++i)
     if (items[i].strictlyEquals(web::Document()["activeElement"])) current = i;
   const std::string key = event["key"].as<std::string>();
+  if (count == 0 && key != "Escape" && key != "Tab") return;
   int next = current;
   if (key == "ArrowDown") next = (current + 1) % count;
   else if (key == "ArrowUp") next = (current + count - 1) % count;
@@ -135,11 +127,11 @@ void MenuKey(val event) {
   else if (key == "Escape" || key == "Tab") {
     event.call<void>("preventDefault");
     event.call<void>("stopPropagation");
-    Close(true);
+    Close(true, -1);
     return;
   } else if (key == "Enter" || key == " ") {
     event.call<void>("preventDefault");
-    Choose(current);
+    Close(true, count == 0 ? -1 : std::stoi(items[current]["dataset"]["index"].as<std::string>()));
     return;
   } else {
     return;
@@ -150,16 +142,21 @@ void MenuKey(val event) {
 
 void MenuClick(val event) {
   val item = event["target"].call<val>("closest", std::string("[role=menuitem]"));
-  if (item.isNull()) return;
-  val items = Items(Menu());
-  for (int i = 0; i < items["length"].as<int>(); ++i)
-    if (items[i].strictlyEquals(item)) return Choose(i);
+  if (item.isNull() || item.call<val>("getAttribute", std::string("aria-disabled")).isString()) return;
+  Close(true, std::stoi(item["dataset"]["index"].as<std::string>()));
 }
 
 // Clicked or tabbed away from: the menu goes, and the focus stays where it went.
 void MenuFocusOut(val event) {
   val to = event["relatedTarget"];
-  if (to.isNull() || !Menu().call<bool>("contains", to)) Close(false);
+  if (to.isNull() || !Menu().call<bool>("contains", to)) Close(false, -1);
+}
+
+// A copy the layer asked for fills the clipboard with its text.
+void Copying(val event) {
+  if (PendingCopy().empty()) return;
+  event["clipboardData"].call<void>("setData", std::string("text/plain"), PendingCopy());
+  event.call<void>("preventDefault");
 }
 
 }  // namespace
@@ -170,32 +167,119 @@ EMSCRIPTEN_BINDINGS(explorers_commands) {
   emscripten::function("explorersMenuKey", &MenuKey);
   emscripten::function("explorersMenuClick", &MenuClick);
   emscripten::function("explorersMenuFocusOut", &MenuFocusOut);
+  emscripten::function("explorersCopying", &Copying);
 }
 
 namespace web {
 
 void ListenForCommands(NativeControl& control) {
+  if (control.kind != ControlKind::Edit && control.kind != ControlKind::Memo && control.kind != ControlKind::Text &&
+      control.kind != ControlKind::Table)
+    return;
   Listen(Named(control), "contextmenu", "explorersContextMenu");
   Listen(Named(control), "keydown", "explorersControlKey");
 }
 
-void CloseCommandMenu() { Close(false); }
+void CloseCommandMenu() { Close(false, -1); }
 
 }  // namespace web
 
 namespace window_system {
 
-void SetCommands(NativeControl& control, std::vector<Command> commands) {
-  if (MenuOwner() == control.name) Close(false);
-  control.commands = std::move(commands);
+void TakeContextMenu(NativeControl& control, bool taken) { control.menuTaken = taken; }
+
+void ShowMenu(NativeControl& control, const std::vector<MenuItem>& items, Point at, bool fromKeyboard,
+              ChoiceCallback chosen) {
+  (void)fromKeyboard;  // the first item takes the focus either way: the menu is worked by keys
+  Close(false, -1);
+  val menu = Menu();
+  menu.set("textContent", std::string());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].caption.empty()) {
+      val separator = web::CreateElement("div", "separator");
+      separator.call<void>("setAttribute", std::string("role"), std::string("separator"));
+      menu.call<void>("appendChild", separator);
+      continue;
+    }
+    val item = web::CreateElement("div", "command");
+    item.call<void>("setAttribute", std::string("role"), std::string("menuitem"));
+    item["dataset"].set("index", std::to_string(i));
+    item.set("tabIndex", -1);
+    if (!items[i].enabled) item.call<void>("setAttribute", std::string("aria-disabled"), std::string("true"));
+    val caption = web::CreateElement("span", "caption");
+    caption.set("textContent", items[i].caption);
+    item.call<void>("appendChild", caption);
+    if (!items[i].shortcut.empty()) {
+      val shortcut = web::CreateElement("span", "shortcut");
+      shortcut.set("textContent", items[i].shortcut);
+      item.call<void>("appendChild", shortcut);
+    }
+    menu.call<void>("appendChild", item);
+  }
+  OpenMenu() = OpenMenuState{control.name, std::move(chosen)};
+  menu.call<void>("setAttribute", std::string("aria-label"), control.name);
+  menu.set("hidden", false);
+  val box = control.element.call<val>("getBoundingClientRect");
+  Place(menu, box["left"].as<double>() + at.X, box["top"].as<double>() + at.Y);
+  val choosable = Items(menu);
+  if (choosable["length"].as<int>() > 0) choosable[0].call<void>("focus");
 }
 
-// The line breaks before the caret, counted in the text itself (UTF-16, as the caret's
-// offset is), not in the rows wrapping makes: a caret after a final line break counts it.
-int CaretLine(const NativeControl& memo) {
-  val element = memo.element;
-  val before = element["value"].call<val>("slice", 0, element["selectionStart"]);
-  return before.call<val>("split", std::string("\n"))["length"].as<int>() - 1;
+// Offsets in the element's value (UTF-16) as offsets into its UTF-8.
+TextRange Selection(const NativeControl& control) {
+  if (control.kind == ControlKind::Table) return {};
+  val element = control.element;
+  val value = element["value"];
+  const auto offset = [&](const char* end) {
+    return static_cast<int>(value.call<val>("slice", 0, element[end]).as<std::string>().size());
+  };
+  return {offset("selectionStart"), offset("selectionEnd")};
 }
+
+// A right click has put the caret there already: the browser does it in a textarea.
+void PutCaretAt(NativeControl&, Point) {}
+
+// The browser tells no caret's place: only a table's selected row.
+Bounds CaretBounds(const NativeControl& control) {
+  if (control.kind != ControlKind::Table) return {};
+  val row = control.element.call<val>("querySelector", std::string("tbody tr[aria-selected=true]"));
+  if (row.isNull()) return {};
+  val box = control.element.call<val>("getBoundingClientRect"), r = row.call<val>("getBoundingClientRect");
+  return {static_cast<int>(r["left"].as<double>() - box["left"].as<double>()),
+          static_cast<int>(r["top"].as<double>() - box["top"].as<double>()), static_cast<int>(r["width"].as<double>()),
+          static_cast<int>(r["height"].as<double>())};
+}
+
+void EditText(NativeControl& control, EditAction action) {
+  val element = control.element;
+  element.call<void>("focus");
+  val document = web::Document();
+  switch (action) {
+    case EditAction::Undo: document.call<bool>("execCommand", std::string("undo")); break;
+    case EditAction::Cut: document.call<bool>("execCommand", std::string("cut")); break;
+    case EditAction::Copy: document.call<bool>("execCommand", std::string("copy")); break;
+    case EditAction::Paste: break;  // no page may paste from its own menu (PlatformCapabilities)
+    case EditAction::SelectAll: element.call<void>("select"); break;
+  }
+}
+
+bool CanUndo(const NativeControl& control) {
+  return !control.element["readOnly"].as<bool>() &&
+         web::Document().call<bool>("queryCommandEnabled", std::string("undo"));
+}
+
+void CopyToClipboard(const std::string& text) {
+  static const bool listening = [] {
+    web::Listen(web::Document(), "copy", "explorersCopying");
+    return true;
+  }();
+  (void)listening;
+  PendingCopy() = text;
+  web::Document().call<bool>("execCommand", std::string("copy"));
+  PendingCopy().clear();
+}
+
+// Only the browser's own menu may paste.
+Capabilities PlatformCapabilities() { return {.menuPastes = false}; }
 
 }  // namespace window_system

@@ -27,7 +27,7 @@ struct NativeControl {
   emscripten::val element;  // the control; for a radio group its fieldset, for a table its scroller
   window_system::ControlEvents events;
   window_system::Bounds bounds;
-  std::vector<window_system::Command> commands;  // its context menu and Ctrl+key
+  bool menuTaken = false;  // the layer gives its context menu; otherwise the browser's
 };
 
 namespace web {
@@ -83,7 +83,8 @@ void HideOwnedBy(const NativeWindow& owner);
 emscripten::val CreateTextElement();
 emscripten::val CreateTableElement();
 emscripten::val CreatePictureElement();
-// A table's keys and clicks, and a control's commands, once it is named and registered.
+// A table's keys and clicks, and a control's keys and menu requests for the layer, once it
+// is named and registered.
 void ListenToTable(NativeControl& table);
 void RevealSelectedRows(emscripten::val frame);
 void ListenForCommands(NativeControl& control);

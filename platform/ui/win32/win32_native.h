@@ -25,7 +25,7 @@ struct NativeControl {
   std::vector<HWND> radioButtons;  // radio groups: one per item, in order
   std::vector<window_system::Bounds> itemDesign;  // radio groups: each button's, within the box
   NativeControl* labelTarget = nullptr;  // labels: the control they name
-  std::vector<window_system::Command> commands;  // its context menu and Ctrl keys; none: its own
+  bool menuTaken = false;  // the layer gives its context menu; otherwise the control's own
   bool selectingRow = false;  // tables: the layer's SelectRow or SetTable is changing the selection
   std::optional<window_system::Drawing> drawing;  // pictures: what they paint
 };
@@ -52,9 +52,9 @@ void SettingChanged(const wchar_t* area);
 
 // The NativeControl whose window `hwnd` is (not a radio group's button), or null.
 NativeControl* ControlOfWindow(HWND hwnd);
-// The message loop's keys for commands and owned windows: true when `message` gave a
-// control's command (Ctrl+key), opened its menu (the Menu key, Shift+F10) or closed an owned
-// window (Escape), and is not to be dispatched.
+// The message loop's keys: a key-down in a control goes to the layer (TakeCommandKey), and
+// Escape in an owned window closes it; true when `message` was taken and is not to be
+// dispatched.
 bool TakeCommandKey(const MSG& message);
 bool TakeEscapeOfOwnedWindow(const MSG& message);
 // WM_NOTIFY from a table on the form: the user's selection is posted to the form as

@@ -1,6 +1,7 @@
 // The hooks an inspector window stands on, driven through the real widgets: an owned
 // window over its owner, read-only text, a table the user selects rows in, a picture, and
-// commands on a control (context menu, Ctrl+key, a right click that moves a memo's caret).
+// the menu the layer hands down (the keys and requests behind it are the contract's, in
+// tests/ui/contract).
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
@@ -47,7 +48,7 @@ QStringList MenuItems(QMenu* menu) {
 class WindowHooksTest : public QObject {
   Q_OBJECT
 
-  Counter ownerClosed_, ownedClosed_, rowSelected_, inspected_;
+  Counter ownerClosed_, ownedClosed_, rowSelected_;
   ws::NativeWindowPtr owner_, owned_;
   ws::NativeControlPtr edit_, memo_, text_, table_, picture_;
 
@@ -241,79 +242,32 @@ class WindowHooksTest : public QObject {
     QCOMPARE(picture->focusPolicy(), Qt::StrongFocus);
   }
 
-  // Ctrl+I while the control has the focus, and its menu from Shift+F10, the Menu key and
-  // a right click, listing exactly the commands with their keys.
-  void commandsOnAControl_data() {
-    QTest::addColumn<QString>("control");
-    QTest::newRow("edit") << "Edit1";
-    QTest::newRow("memo") << "Memo1";
-  }
-
-  void commandsOnAControl() {
-    QFETCH(QString, control);
-    NativeControl& native = control == "Edit1" ? *edit_ : *memo_;
-    Counter copied, replaced;
-    ws::SetCommands(native, {{"Old", 'O', replaced.Callback()}});  // replaced, not added to
-    ws::SetCommands(native, {{"Inspect", 'I', inspected_.Callback()}, {"Copy & go", 0, copied.Callback()}});
+  // The menu the layer hands down, as Qt shows it: "&" as typed, shortcuts in their column,
+  // separators, a greyed item; from the keyboard the first item that can be chosen is
+  // highlighted, for the mouse none. The choice is told once the menu has closed.
+  void menuShowsTheLayersItems() {
     ws::ShowWindow(*owner_);
     QVERIFY(QTest::qWaitForWindowActive(Owner()));
-    QWidget* widget = native.widget;
-    widget->setFocus();
-    const int before = inspected_.calls;
-
-    const QPoint inWindow = widget->mapTo(Owner(), QPoint(20, 10));
-    QTest::mouseClick(Owner()->windowHandle(), Qt::RightButton, {}, inWindow);
-    QTRY_VERIFY(OpenMenu());
-    QMenu* pointed = OpenMenu();
-    QVERIFY(!pointed->activeAction());  // a mouse user points at the item
-    pointed->actions().at(1)->trigger();
-    pointed->close();
-    QCOMPARE(copied.calls, 1);
-
-    QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(inspected_.calls, before + 1);
-    QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(inspected_.calls, before + 1);
-    QTest::keyClick(widget, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(replaced.calls, 0);
-
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
-                                         std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
-      QTest::keyClick(widget, key, modifiers);
+    int chosen = -2;
+    const std::vector<ws::MenuItem> items{{"Undo", "Ctrl+Z", false}, {}, {"Copy & go", "", true}, {"Inspect", "Ctrl+I", true}};
+    for (const bool fromKeyboard : {true, false}) {
+      ws::ShowMenu(*edit_, items, {4, 20}, fromKeyboard, ws::GuardedChoice([&](int index) { chosen = index; }));
       QMenu* menu = OpenMenu();
       QVERIFY(menu);
-      QCOMPARE(MenuItems(menu), (QStringList{"Inspect\tCtrl+I", "Copy && go\t"}));
-      QTest::keyClick(menu, Qt::Key_Return);  // the first item is highlighted
-      QTRY_VERIFY(!OpenMenu());
+      QCOMPARE(MenuItems(menu), (QStringList{"Undo\tCtrl+Z\t", "\t", "Copy && go\t", "Inspect\tCtrl+I\t"}));
+      QVERIFY(!menu->actions().at(0)->isEnabled());
+      QVERIFY(menu->actions().at(1)->isSeparator());
+      QCOMPARE(menu->activeAction(), fromKeyboard ? menu->actions().at(2) : nullptr);
+      QCOMPARE(menu->pos(), Widget(edit_)->mapToGlobal(QPoint(4, 20)));
+      QCOMPARE(Owner()->focusWidget(), Widget(edit_));
+      if (fromKeyboard) {
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(chosen, 2);
+      } else {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_COMPARE(chosen, -1);
+      }
     }
-    QCOMPARE(inspected_.calls, before + 3);
-
-    ws::SetCommands(native, {});
-    QTest::keyClick(widget, Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(inspected_.calls, before + 3);
-    QCOMPARE(widget->contextMenuPolicy(), Qt::DefaultContextMenu);
-  }
-
-  // A right click puts the caret on the clicked line first: the line of the text, not the
-  // row its wrapping makes.
-  void rightClickMovesTheMemosCaret() {
-    auto* memo = static_cast<QPlainTextEdit*>(Widget(memo_));
-    ws::SetText(*memo_, "first\n" + std::string(80, 'w') + "\nthird\nfourth\n");
-    int lineAtMenu = -1;
-    ws::SetCommands(*memo_, {{"Inspect", 'I', ws::Guarded([&] { lineAtMenu = ws::CaretLine(*memo_); })}});
-    memo->moveCursor(QTextCursor::Start);
-    QCOMPARE(ws::CaretLine(*memo_), 0);
-    memo->moveCursor(QTextCursor::End);  // after the final line break: still the last line
-    QCOMPARE(ws::CaretLine(*memo_), 3);
-    QTextCursor third(memo->document()->findBlockByNumber(2));
-    const QPoint atThird = memo->cursorRect(third).center() + QPoint(2, 0);
-    QTest::mouseClick(Owner()->windowHandle(), Qt::RightButton, {}, memo->viewport()->mapTo(Owner(), atThird));
-    QTRY_VERIFY(OpenMenu());
-    QCOMPARE(ws::CaretLine(*memo_), 2);
-    QTest::keyClick(OpenMenu(), Qt::Key_Down);
-    QTest::keyClick(OpenMenu(), Qt::Key_Return);
-    QTRY_COMPARE(lineAtMenu, 2);
-    ws::SetCommands(*memo_, {});
   }
 };
 

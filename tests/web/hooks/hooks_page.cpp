@@ -1,6 +1,7 @@
 // A page that drives the browser backend's hooks directly, with no program above them:
-// a window with a memo and an edit that have an "Inspect" command, and an owned window
-// with a text, a table and a picture. What the backend reports is written to
+// a window with a memo and an edit whose keys and menu requests the page answers as the
+// layer would (Ctrl+I shows the owned window; a menu request shows a menu of three items),
+// and an owned window with a text, a table and a picture. What the backend reports is written to
 // window.hookEvents for hooks.test.mjs to read, and the page's script can call the hooks
 // back through Module.hooks.
 #include <emscripten/bind.h>
@@ -35,11 +36,23 @@ ws::Callback Recording(const std::string& what, std::function<void()> then = {})
   });
 }
 
-std::vector<ws::Command> Inspect(const std::string& where) {
-  return {{"Inspect", 'I', Recording("Inspect " + where, [where] {
-             if (where == "Memo") Record("caret line " + std::to_string(ws::CaretLine(*ThePage().memo)));
-             ws::ShowWindow(*ThePage().owned);
-           })}};
+// Ctrl+I shows the owned window; a menu request shows a menu: an item, a separator, a
+// greyed item and an item with a shortcut.
+ws::ControlEvents Commanded(const std::string& where) {
+  ws::ControlEvents events;
+  events.KeyPressed = ws::GuardedKeys([where](const ws::KeyPress& key) {
+    if (key.key != ws::Key::Letter || key.letter != 'I' || key.modifiers != ws::kCtrl) return false;
+    Record("Inspect " + where);
+    ws::ShowWindow(*ThePage().owned);
+    return true;
+  });
+  events.MenuRequested = ws::GuardedMenu([where](const ws::MenuRequest& request) {
+    Record("menu " + where + (request.fromKeyboard ? " keyboard" : " mouse"));
+    NativeControl& control = where == "Memo" ? *ThePage().memo : *ThePage().edit;
+    ws::ShowMenu(control, {{"Copy & go", "", true}, {}, {"Undo", "Ctrl+Z", false}, {"Inspect", "Ctrl+I", true}},
+                 request.at, request.fromKeyboard, ws::GuardedChoice([](int index) { Record("chosen " + std::to_string(index)); }));
+  });
+  return events;
 }
 
 ws::Drawing Plot() {
@@ -58,18 +71,18 @@ void Build() {
   page.main = ws::CreateFormWindow({});
   ws::SetWindowCaption(*page.main, "Hooks");
   ws::PlaceWindow(*page.main, 0, 0, 300, 200);
-  page.memo = ws::CreateControl(*page.main, ws::ControlKind::Memo, "Memo1", {});
+  page.memo = ws::CreateControl(*page.main, ws::ControlKind::Memo, "Memo1", Commanded("Memo"));
   ws::SetBounds(*page.memo, {8, 8, 200, 120});
   ws::SetText(*page.memo, "line 0\nline 1\nline 2\nline 3\n");
-  page.edit = ws::CreateControl(*page.main, ws::ControlKind::Edit, "Edit1", {});
+  page.edit = ws::CreateControl(*page.main, ws::ControlKind::Edit, "Edit1", Commanded("Edit"));
   ws::SetBounds(*page.edit, {8, 140, 120, 21});
   ws::SetText(*page.edit, "0.1");
   page.editLabel = ws::CreateControl(*page.main, ws::ControlKind::Label, "Edit1Label", {});
   ws::SetBounds(*page.editLabel, {140, 140, 40, 13});
   ws::SetText(*page.editLabel, "x");
   ws::SetLabelTarget(*page.editLabel, page.edit.get());
-  ws::SetCommands(*page.memo, Inspect("Memo"));
-  ws::SetCommands(*page.edit, Inspect("Edit"));
+  ws::TakeContextMenu(*page.memo, true);
+  ws::TakeContextMenu(*page.edit, true);
   ws::SetTabOrder(*page.main, {page.memo.get(), page.edit.get()});
 
   page.owned = ws::CreateFormWindow({{}, Recording("Closed")}, page.main.get());
@@ -81,7 +94,7 @@ void Build() {
   page.label = ws::CreateControl(*page.owned, ws::ControlKind::Label, "StepsLabel", {});
   ws::SetBounds(*page.label, {8, 52, 100, 13});
   ws::SetText(*page.label, "Steps");
-  page.table = ws::CreateControl(*page.owned, ws::ControlKind::Table, "Steps", {{}, {}, Recording("Selected")});
+  page.table = ws::CreateControl(*page.owned, ws::ControlKind::Table, "Steps", {.Selected = Recording("Selected")});
   ws::SetBounds(*page.table, {8, 68, 400, 120});
   ws::SetLabelTarget(*page.label, page.table.get());
   std::vector<std::vector<std::string>> rows;
@@ -101,6 +114,10 @@ bool OwnedShown() { return ws::IsWindowShown(*ThePage().owned); }
 void CloseMain() { ws::CloseWindow(*ThePage().main); }
 int LineHeight() { return ws::LineHeight(*ThePage().notice); }
 std::string NoticeText() { return ws::GetText(*ThePage().notice); }
+std::string MemoSelection() {
+  const ws::TextRange range = ws::Selection(*ThePage().memo);
+  return std::to_string(range.start) + "-" + std::to_string(range.end);
+}
 
 }  // namespace
 
@@ -111,6 +128,7 @@ EMSCRIPTEN_BINDINGS(hooks_page) {
   emscripten::function("closeMain", &CloseMain);
   emscripten::function("lineHeight", &LineHeight);
   emscripten::function("noticeText", &NoticeText);
+  emscripten::function("memoSelection", &MemoSelection);
 }
 
 int main(int argc, char** argv) {
