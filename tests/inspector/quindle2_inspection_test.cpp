@@ -33,7 +33,7 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
   EXPECT_EQ(i.Steps.selected, 40u);
   EXPECT_EQ(i.Steps.marked, 9u);
   EXPECT_EQ(i.Steps.rows[9][0], "10");
-  EXPECT_EQ(i.Steps.note.back(),
+  EXPECT_EQ(i.Steps.note.front(),
             "Largest single contribution: -0.0001225549876164296737213403880070546737213..., the term's rounding in "
             "pass 10 (marked)");
   ASSERT_EQ(i.Picture.series.size(), 2u);

@@ -37,7 +37,13 @@ NativeControlPtr CreateControl(NativeWindow& window, ControlKind kind, const std
 void SetBounds(NativeControl& control, Bounds bounds) { control.bounds = bounds; }
 Bounds GetBounds(const NativeControl& control) { return control.bounds; }
 
-void SetText(NativeControl& control, const std::string& text) { control.text = text; }
+void SetText(NativeControl& control, const std::string& text) { control.text = control.shown = text; }
+
+void SetGroupedText(NativeControl& control, const std::string& text, const std::string& shown,
+                    const std::vector<int>&) {
+  control.text = text;
+  control.shown = shown;
+}
 
 std::string GetText(const NativeControl& control) {
   ++const_cast<NativeControl&>(control).reads;

@@ -1,13 +1,29 @@
 #pragma once
-// The kinds of control that are more than a standard widget: the table of texts and the
-// picture. Only the backend and its own tests look in here.
+// The kinds of control that are more than a standard widget: the read-only text, the table
+// of texts and the picture. Only the backend and its own tests look in here.
 #include <QAbstractTableModel>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "ui/window_system.h"
+
+// A read-only text shown with its digits grouped; copying gives the text as set.
+class GroupedTextView : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  void SetGrouped(const QString& text, const QString& shown, std::vector<int> inserted);
+  QString Text() const { return text_; }
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  QString text_;
+  std::vector<int> inserted_;
+};
 
 // The cells as the layer gave them, converted only when a row comes into view: a run's
 // steps may be many thousands of rows.
