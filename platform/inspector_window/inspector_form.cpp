@@ -94,9 +94,9 @@ void TInspectorForm::ShowInspection(const Inspection& inspection) {
     const int wanted = std::min(Steps->WidthToShow(kWantedDigits) + 2 * kMargin, widestClient_);
     if (wanted > ClientWidth()) SetClientWidth(wanted);
   }
-  Steps->Select(steps.selected);
   StepsNote->SetText(Lines(steps.note));
   ArrangeFields();
+  Steps->Select(steps.selected);  // scrolled into view at the table's final size
 
   const TextMetrics metrics{[this](const std::string& text) { return Plot->TextWidth(text); },
                             Plot->LineHeight()};

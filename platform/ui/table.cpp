@@ -13,6 +13,7 @@ TTable::TTable(NativeWindow& window, const TControlProperties& properties)
 namespace {
 
 constexpr const char* kCut = "\u2026";
+constexpr int kLeastZeroRun = 3;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The widths a column's title and cells take beyond their text, and the table's frame and
@@ -58,15 +59,21 @@ std::string ShortNumber(const std::string& cell, int digits) {
   // Zeros right after the first significant digit (1.0000001...) tell nothing apart: the
   // digits after them are the ones counted.
   int significant = 0;
-  bool inZeroRun = true;
+  bool inZeroRun = false;
   std::size_t end = first;
   for (; end < mantissaEnd; ++end) {
     if (!IsDigit(cell[end])) continue;
     if (significant == 0 && cell[end] == '0') continue;
-    if (significant == 1 && inZeroRun && cell[end] == '0') continue;
-    if (significant == 1) inZeroRun = false;
+    if (inZeroRun && cell[end] == '0') continue;
+    inZeroRun = false;
     if (significant == digits) break;
     ++significant;
+    if (significant == 1) {  // three zeros or more follow: a run
+      int zeros = 0;
+      for (std::size_t k = end + 1; k < mantissaEnd && (cell[k] == '0' || !IsDigit(cell[k])); ++k)
+        if (IsDigit(cell[k])) ++zeros;
+      inZeroRun = zeros >= kLeastZeroRun;
+    }
   }
   bool more = false;
   for (std::size_t k = end; k < mantissaEnd; ++k) more = more || IsDigit(cell[k]);

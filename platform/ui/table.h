@@ -10,8 +10,8 @@
 // `cell` as the table shows it: a decimal number (a sign, digits, a decimal point or comma,
 // digits, an exponent; "..." or "\u2026" before or after the exponent where digits were
 // already cut) of more than `digits` significant digits is cut to that many, "\u2026" after
-// them and the exponent kept; zeros right after the first significant digit (1.000001) are
-// not counted, as they tell no two values apart. An integer and any other text are as
+// them and the exponent kept; three zeros or more right after the first significant digit
+// (1.000001) are not counted, as they tell no two values apart. An integer and any other text are as
 // they are.
 std::string ShortNumber(const std::string& cell, int digits);
 
