@@ -107,14 +107,13 @@ void TInspectorForm::SetOnStepSelected(std::function<void(std::size_t)> handler)
   Steps->SetOnRowSelected(std::move(handler));
 }
 
-
 // Each field as tall as its text, within a cap of lines (a longer text scrolls); the caps
 // come down, the longest first, until Origin keeps room for its first lines. The table at
 // the foot shows at least kRowsInView rows.
 void TInspectorForm::ArrangeFields() {
   const int width = ClientWidth(), height = ClientHeight();
   const int lineHeight = window_system::LineHeight(Steps->Native());
-  const int tableHeight = (kRowsInView + 1) * (lineHeight + kRowPadding) + kTableExtra - (lineHeight + kRowPadding);
+  const int tableHeight = kRowsInView * (lineHeight + kRowPadding) + kTableExtra;
   const int tableTop = height - kMargin - tableHeight;
   Steps->SetBounds(kMargin, tableTop, width - 2 * kMargin, tableHeight);
   StepsLabel->SetBounds(kMargin, tableTop - kLabelHeight - 3, StepsLabel->Width(), kLabelHeight);

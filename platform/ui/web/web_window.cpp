@@ -96,9 +96,14 @@ int PageMargin() {
 }  // namespace
 
 // Frames and the area in the page's coordinates, CSS pixels from the document's top-left
-// corner. A hidden window has no frame on the page yet: its client area's size stands in.
+// corner. A hidden window has no frame on the page yet: its client area's size stands in,
+// with the borders, the title bar and an owned window's scroll bar gutter (page.css) at
+// their widest.
 Bounds WindowFrame(const NativeWindow& window) {
-  if (window.frame["hidden"].as<bool>()) return {0, 0, window.clientWidth, window.clientHeight};
+  if (window.frame["hidden"].as<bool>()) {
+    constexpr int kBorders = 2, kTitleBar = 22, kGutter = 17;
+    return {0, 0, window.clientWidth + kBorders + (window.owner ? kGutter : 0), window.clientHeight + kBorders + kTitleBar};
+  }
   const val box = window.frame.call<val>("getBoundingClientRect");
   const val view = val::global("window");
   const double left = Number(box, "left") + Number(view, "scrollX");
