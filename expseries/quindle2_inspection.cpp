@@ -50,16 +50,17 @@ StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
   table.selected = selected;
   const ExpSeriesErrorDecomposition& d = run.decomposition;
   table.marked = d.largestPass;
+  // The line a reader looks for first, then the sums it is part of.
   table.note = {
-      "x^n/n! is the exact term of the stored x; an operation's exact result (in Origin) is that of its stored "
-      "operands.",
+      "Largest single contribution: " + ExactTextOf(d.largest) + ", the " +
+          (d.largestIsTerm ? "term's rounding in " : "addition's rounding in ") + PassText(d.largestPass) +
+          " (marked)",
       "Exact partial sum of these terms: " + ExactTextOf(d.exactPartialSum),
       "Sum minus it: " + ExactTextOf(d.sumError),
       "  carried in by the rounded terms: " + ExactTextOf(d.termErrors),
       "  rounded away by the additions: " + ExactTextOf(d.additionErrors),
-      "Largest single contribution: " + ExactTextOf(d.largest) + ", the " +
-          (d.largestIsTerm ? "term's rounding in " : "addition's rounding in ") + PassText(d.largestPass) +
-          " (marked)",
+      "x^n/n! is the exact term of the stored x; an operation's exact result (in Origin) is that of its stored "
+      "operands.",
       kDecimalsNote,
   };
   return table;

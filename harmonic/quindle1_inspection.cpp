@@ -146,10 +146,11 @@ std::string SumOrigin(const Quindle1Run& run) {
   const OperationRounding term = RoundingOf(Operation::kDivide, 1, lastN, NumberFormat::kSingle, run.separator);
   const OperationRounding sum = RoundingOf(Operation::kAdd, r.Sum, term.stored->value, NumberFormat::kSingle, run.separator);
   const HarmonicSample& last = run.record.samples.back();
-  return OperationOrigin("term = 1 / n, n = " + ValueText(lastN, run.separator), term) + "\n" +
-         OperationOrigin("sum + term", sum) + "\nThe sum did not change, so the loop ended.\nThe true sum H(" +
-         std::to_string(last.n) + ") " + RoundedText(last.trueSum) + "; the stored sum minus it " +
-         RoundedText(last.excess) + ".";
+  // Where the sum ended up first, then the last pass's roundings that kept it there.
+  return "The true sum H(" + std::to_string(last.n) + ") " + RoundedText(last.trueSum) + "; the stored sum minus it " +
+         RoundedText(last.excess) + ".\nThe sum did not change in the last pass, so the loop ended:\n" +
+         OperationOrigin("term = 1 / n, n = " + ValueText(lastN, run.separator), term) + "\n" +
+         OperationOrigin("sum + term", sum);
 }
 
 }  // namespace

@@ -41,9 +41,15 @@ class TInspectorForm : public TForm {
 
   // Shows `inspection`; a table that is the one already shown is kept, only its selection moves.
   void ShowInspection(const Inspection& inspection);
+  // The widest the client area may grow so that the steps show every column with their
+  // numbers less cut (the room beside the owner); it never grows past it, nor shrinks.
+  void SetWidestClient(int width) { widestClient_ = width; }
   // Runs when the user selects a row of Steps.
   void SetOnStepSelected(std::function<void(std::size_t)> handler);
 
  private:
+  // The fields as tall as their texts, the table tall enough for its rows in view.
+  void ArrangeFields();
   StepsTable shownSteps_;
+  int widestClient_ = 0;
 };

@@ -30,17 +30,32 @@ void TForm::Show() {
   window_system::ShowWindow(*window_);
   KeepOnScreen();
 }
-namespace {
-constexpr int kGapBeside = 8;
-}  // namespace
-
+// Placed once shown, when every window system knows the window's frame; an owner the
+// window system does not move (a page's flow) stays, and the window goes where it does not
+// need the owner moved.
 void TForm::ShowBeside(const TForm& other) {
+  window_system::ShowWindow(*window_);
   if (!placedBeside_) {
-    const window_system::Bounds frame = window_system::WindowFrame(other.Native());
-    window_system::MoveWindow(*window_, frame.Left + frame.Width + kGapBeside, frame.Top);
+    const window_system::Bounds owner = window_system::WindowFrame(other.Native());
+    const window_system::Bounds size = window_system::WindowFrame(*window_);
+    const window_system::Bounds area = window_system::WorkArea(other.Native());
+    BesidePlacement place = PlacedBeside(owner, size, area, kGapBeside);
+    if (!(place.owner == owner)) {
+      window_system::MoveWindow(other.Native(), place.owner.Left, place.owner.Top);
+      if (!(window_system::WindowFrame(other.Native()) == place.owner))
+        place = PlacedBeside(owner, size, area, kGapBeside, false);
+    }
+    window_system::MoveWindow(*window_, place.window.Left, place.window.Top);
     placedBeside_ = true;
   }
-  Show();
+  KeepOnScreen();
+}
+
+void TForm::SetClientWidth(int width) {
+  if (width == ClientWidth()) return;
+  const window_system::Bounds frame = window_system::WindowFrame(*window_);
+  window_system::PlaceWindow(*window_, frame.Left, frame.Top, width, ClientHeight());
+  AlignControls();
 }
 
 void TForm::Close() { window_system::CloseWindow(*window_); }

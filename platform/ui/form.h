@@ -24,9 +24,13 @@ class TForm : public TObject {
   void SetCaption(const std::string& caption);
   int ClientWidth() const { return window_system::ClientWidth(*window_); }
   int ClientHeight() const { return window_system::ClientHeight(*window_); }
+  // Makes the client area `width` wide, the frame's top-left corner where it is.
+  void SetClientWidth(int width);
   void Show();
-  // Shows the form; the first time, beside `other` (to its right, kept on the screen).
+  // Shows the form; the first time, beside `other` so that none of it is covered
+  // (PlacedBeside, screen_placement.h).
   void ShowBeside(const TForm& other);
+  static constexpr int kGapBeside = 8;  // between the two windows
   void Close();
   bool Visible() const { return window_system::IsWindowShown(*window_); }
 

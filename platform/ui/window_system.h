@@ -215,6 +215,11 @@ Bounds GetBounds(const NativeControl& control);
 // controls use other line breaks).
 void SetText(NativeControl& control, const std::string& text);
 std::string GetText(const NativeControl& control);
+// Texts: shows `shown`, which is `text` with spaces added at `inserted` (UTF-16 offsets
+// into `shown`, ascending) to group digits (digit_groups.h); GetText and copying give
+// `text`, a copy of part of it that part of `text` (SetOffset).
+void SetGroupedText(NativeControl& control, const std::string& text, const std::string& shown,
+                    const std::vector<int>& inserted);
 // The width in pixels of `text` on one line in the control's font.
 int TextWidth(const NativeControl& control, const std::string& text);
 // Memos: appends `text` at the very end; the view follows so that the end is in sight.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "ui/digit_groups.h"
 #include "ui/qt/qt_access.h"
 
 namespace {
@@ -74,7 +75,7 @@ QStringList ModelledFields(Extended value, NumberFormat format) {
   const ExpectedFields model = ModelFields(value, format);
   QStringList fields;
   for (const std::string* field : {&model.ExactValue, &model.Bits, &model.Hex, &model.Below, &model.Above})
-    fields << QString::fromStdString(*field);
+    fields << QString::fromStdString(GroupDigits(*field).shown);
   return fields;
 }
 

@@ -31,7 +31,7 @@ bool OpenInspector(const TForm& owner, TControl& control, OpenedBy how, QPoint a
 QWidget* InspectorOf(const TForm& owner);
 // The text of one of the inspector's fields ("ExactValue", "Notice", ...).
 QString FieldText(const TForm& owner, const char* field);
-// The number fields that the models give, as the inspector lists them.
+// The number fields that the models give, as the inspector shows them (digits grouped).
 QStringList ShownFields(const TForm& owner);
 QStringList ModelledFields(Extended value, NumberFormat format);
 // Presses `key` in the steps table and reports the row then selected.

@@ -1,10 +1,14 @@
 // Quindle2's inspector through the real windows: Sum after "Run Single" at x = -9.5 against
 // the models, opened from the keyboard alone or the mouse, a pass chosen in the steps
 // table, and Escape back to the program's window.
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "exp_series.h"
 #include "fQuindle2.h"
+#include "inspection_model.h"
 #include "inspector_driver.h"
 #include "layer_test_main.h"
 #include "numeric/number_reading.h"
@@ -50,6 +54,26 @@ class Quindle2InspectorTest : public QObject {
     QCOMPARE(ShownFields(*Form1), ModelledFields(sum, NumberFormat::kSingle));
     QCOMPARE(FieldText(*Form1, "Format"), "single");
     QCOMPARE(FieldText(*Form1, "Notice"), "");
+    QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
+  }
+
+  // The exact value shows its digits in groups; Ctrl+C on the whole field, and on part of it
+  // across a group's space, copies the digits as one number.
+  void aGroupedNumberCopiesWhole() {
+    QVERIFY(OpenInspector(*Form1, *Form1->EditSum, OpenedBy::CtrlI));
+    auto* field = InspectorOf(*Form1)->findChild<QPlainTextEdit*>("ExactValue");
+    const std::string exact = ModelFields(Store<Single>(ReadNumber(kSingleSum, U'.')), NumberFormat::kSingle).ExactValue;
+    QVERIFY(field->toPlainText().contains(' '));
+    field->setFocus();
+    QTest::keySequence(field, QKeySequence::SelectAll);
+    QTest::keySequence(field, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(exact));
+    QTextCursor part = field->textCursor();  // "3607 94" of "2.13607 94562": across a space
+    part.setPosition(3);
+    part.setPosition(10, QTextCursor::KeepAnchor);
+    field->setTextCursor(part);
+    QTest::keySequence(field, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(exact.substr(3, 6)));
     QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
   }
 

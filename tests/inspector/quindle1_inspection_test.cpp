@@ -21,15 +21,15 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
   EXPECT_EQ(i.Shown, "15.4036827087402: Sum, single, pass 2097152");
   EXPECT_EQ(i.Spacing, "gap to the next number up: 9.5367431640625E-7; down: 9.5367431640625E-7");
   EXPECT_EQ(i.Origin,
+            "The true sum H(2097152) \u224815.1333066950789445121246; the stored sum minus it "
+            "\u22480.2703760136612898628754003.\n"
+            "The sum did not change in the last pass, so the loop ended:\n"
             "term = 1 / n, n = 2097152 = 4.76837158203125E-7 exactly\n"
             "rounded to extended: 4.76837158203125E-7, exact\n"
             "stored in single: 4.76837158203125E-7, exact\n"
             "sum + term = 15.403683185577392578125 exactly\n"
             "rounded to extended: 15.403683185577392578125, exact\n"
-            "stored in single: 15.403682708740234375, rounded down, a tie broken to even\n"
-            "The sum did not change, so the loop ended.\n"
-            "The true sum H(2097152) \u224815.1333066950789445121246; the stored sum minus it "
-            "\u22480.2703760136612898628754003.");
+            "stored in single: 15.403682708740234375, rounded down, a tie broken to even");
   EXPECT_EQ(i.Steps.selected, i.Steps.rows.size() - 1);
   EXPECT_EQ(i.Steps.rows.back(),
             (std::vector<std::string>{"2097152", "15.403682708740234375", "\u224815.1333066950789445121246",

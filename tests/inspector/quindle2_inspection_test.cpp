@@ -38,14 +38,14 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
                                                       "Term minus x^n/n!", "Addition's rounding error"}));
   EXPECT_EQ(i.Steps.note,
             (std::vector<std::string>{
-                "x^n/n! is the exact term of the stored x; an operation's exact result (in Origin) is that of its "
-                "stored operands.",
+                "Largest single contribution: -0.0001225549876164296737213403880070546737213\u2026, the term's "
+                "rounding in pass 10 (marked)",
                 "Exact partial sum of these terms: 7.485176232695345921625379352691231802665E-5\u2026",
                 "Sum minus it: -5.349096776445628298630002765777169302665E-5\u2026",
                 "  carried in by the rounded terms: -3.823217564809356472549756082799865440093E-5\u2026",
                 "  rounded away by the additions: -1.52587921163627182608024668297730386257171630859375E-5",
-                "Largest single contribution: -0.0001225549876164296737213403880070546737213\u2026, the term's "
-                "rounding in pass 10 (marked)",
+                "x^n/n! is the exact term of the stored x; an operation's exact result (in Origin) is that of its "
+                "stored operands.",
                 "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where "
                 "rounded."}));
   ASSERT_EQ(i.Picture.panels.size(), 1u);

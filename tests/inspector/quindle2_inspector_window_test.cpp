@@ -1,6 +1,8 @@
 // Quindle2's inspector through its window: Sum after "Run Single" at x = -9.5 against the
 // models, the five results and two inputs behind one command each, a pass chosen in the
 // table, the notices, and a failed run.
+#include <ostream>
+
 #include "exp_series.h"
 #include "expseries/fQuindle2.h"
 #include "expseries/quindle2_inspector.h"
@@ -103,5 +105,64 @@ TEST_F(Quindle2InspectorWindow, AFailedRunOrAPastedMegabyteHasNothingToShow) {
             "Nothing to show: the last run read an x or eps longer than the inspector keeps (65,536 bytes).");
   EXPECT_EQ(Field("ExactValue"), "");
 }
+
+}  // namespace
+
+namespace {
+
+// The inspector opens beside Quindle2's window wherever the screen has room for both, the
+// window moved over only as far as that takes; on a screen too small for both side by side
+// it opens below, and only where even that is too small may it cover part of the window.
+struct Screen {
+  const char* what;
+  window_system::Bounds area;
+  window_system::Bounds program, inspector;  // the frames after Ctrl+I
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.what; }
+
+class Quindle2InspectorPlacement : public Quindle2InspectorWindow, public testing::WithParamInterface<Screen> {
+ protected:
+  void TearDown() override {
+    Quindle2InspectorWindow::TearDown();
+    headless::SetWorkArea({0, 0, 1280, 1024});
+  }
+};
+
+TEST_P(Quindle2InspectorPlacement, OpensWhereTheResultsStayInView) {
+  const Screen& screen = GetParam();
+  headless::SetWorkArea(screen.area);
+  Form1->Show();
+  const window_system::Bounds before = headless::RecordOf(*Form1).frame;
+  headless::Click(*Form1->Button1);
+  headless::PressCtrl(*Form1->EditSum, 'I');
+  const window_system::Bounds program = headless::RecordOf(*Form1).frame;
+  const window_system::Bounds inspector = Inspector()->frame;
+  EXPECT_EQ(program, screen.program) << "from " << before.Left << ", " << before.Top;
+  EXPECT_EQ(inspector, screen.inspector);
+  const auto within = [&](const window_system::Bounds& b) {
+    return b.Left >= screen.area.Left && b.Top >= screen.area.Top && b.Left + b.Width <= screen.area.Left + screen.area.Width &&
+           b.Top + b.Height <= screen.area.Top + screen.area.Height;
+  };
+  EXPECT_TRUE(within(program));
+  EXPECT_TRUE(within(inspector));
+  const bool apart = inspector.Left >= program.Left + program.Width || inspector.Left + inspector.Width <= program.Left ||
+                     inspector.Top >= program.Top + program.Height || inspector.Top + inspector.Height <= program.Top;
+  const bool roomForBoth = program.Width + 8 + inspector.Width <= screen.area.Width ||
+                           program.Height + 8 + inspector.Height <= screen.area.Height;
+  EXPECT_EQ(apart, roomForBoth);
+}
+
+// Quindle2's window is 522 x 148 at 201, 173; the inspector 664 x 717, or wider (720 in the
+// headless font) where the room beside the window lets the steps show more digits.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Quindle2InspectorPlacement,
+    testing::Values(
+        Screen{"1920 x 1080: to the right, wider", {0, 0, 1920, 1080}, {201, 173, 522, 148}, {731, 173, 720, 717}},
+        Screen{"1600 x 900: to the right, wider", {0, 0, 1600, 900}, {201, 173, 522, 148}, {731, 173, 720, 717}},
+        Screen{"1366 x 768: the window moved left a little", {0, 0, 1366, 768}, {172, 173, 522, 148}, {702, 51, 664, 717}},
+        Screen{"1280 x 800", {0, 0, 1280, 800}, {86, 173, 522, 148}, {616, 83, 664, 717}},
+        Screen{"1280 x 1024 under a top panel", {0, 32, 1280, 992}, {86, 173, 522, 148}, {616, 173, 664, 717}},
+        Screen{"1024 x 768: none beside, none below", {0, 0, 1024, 768}, {201, 173, 522, 148}, {201, 51, 664, 717}},
+        Screen{"800 x 1080: below", {0, 0, 800, 1080}, {201, 173, 522, 148}, {136, 329, 664, 717}}));
 
 }  // namespace

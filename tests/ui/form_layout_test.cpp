@@ -1,5 +1,6 @@
 // A form as the layer lays it out, whatever draws it: right alignment, tab order, a
-// label's width, the radio group's rows, and the window kept on the screen.
+// label's width, the radio group's rows, the window kept on the screen and a window placed
+// beside another.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -115,3 +116,35 @@ TEST_F(HeadlessLayerTest, FormIsKeptOnTheScreen) {
   EXPECT_EQ(headless::RecordOf(*form).frame, (Bounds{72, 33, 408, 227}));
   EXPECT_EQ(headless::RecordOf(*form).caption, "Layer");
 }
+
+// The rule on its own: a window 600 x 500 beside an owner 300 x 200, 8 apart.
+struct BesideCase {
+  const char* what;
+  Bounds owner, area;
+  bool ownerMoves;
+  Bounds window, ownerAfter;
+};
+void PrintTo(const BesideCase& c, std::ostream* os) { *os << c.what; }
+
+class PlacedBesideTest : public testing::TestWithParam<BesideCase> {};
+
+TEST_P(PlacedBesideTest, LeavesTheOwnerInView) {
+  const BesideCase& c = GetParam();
+  const BesidePlacement placed = PlacedBeside(c.owner, {0, 0, 600, 500}, c.area, 8, c.ownerMoves);
+  EXPECT_EQ(placed.window, c.window);
+  EXPECT_EQ(placed.owner, c.ownerAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, PlacedBesideTest,
+    testing::Values(
+        BesideCase{"right", {100, 100, 300, 200}, {0, 0, 1280, 1024}, true, {408, 100, 600, 500}, {100, 100, 300, 200}},
+        BesideCase{"right, raised", {100, 700, 300, 200}, {0, 0, 1280, 1024}, true, {408, 524, 600, 500}, {100, 700, 300, 200}},
+        BesideCase{"left", {900, 100, 300, 200}, {0, 0, 1280, 1024}, true, {292, 100, 600, 500}, {900, 100, 300, 200}},
+        BesideCase{"owner moved left", {300, 100, 300, 200}, {0, 0, 1000, 800}, true, {400, 100, 600, 500}, {92, 100, 300, 200}},
+        BesideCase{"owner moved right", {600, 100, 300, 200}, {0, 0, 950, 800}, true, {0, 100, 600, 500}, {608, 100, 300, 200}},
+        BesideCase{"second screen", {1400, 100, 300, 200}, {1280, 0, 1000, 800}, true, {1680, 100, 600, 500}, {1372, 100, 300, 200}},
+        BesideCase{"owner that stays: below", {300, 100, 300, 200}, {0, 0, 1000, 900}, false, {300, 308, 600, 500}, {300, 100, 300, 200}},
+        BesideCase{"narrow: below", {50, 20, 300, 200}, {0, 0, 700, 800}, true, {50, 228, 600, 500}, {50, 20, 300, 200}},
+        BesideCase{"narrow: above", {50, 580, 300, 200}, {0, 0, 700, 800}, true, {50, 72, 600, 500}, {50, 580, 300, 200}},
+        BesideCase{"too small for both", {50, 100, 300, 200}, {0, 0, 700, 600}, true, {50, 100, 600, 500}, {50, 100, 300, 200}}));

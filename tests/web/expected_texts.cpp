@@ -13,6 +13,7 @@
 #include "exp_series_model.h"
 #include "harmonic_model.h"
 #include "inspection_model.h"
+#include "ui/digit_groups.h"
 
 namespace {
 
@@ -63,11 +64,13 @@ std::string Json(const std::string& text) {
   return json + "\"";
 }
 
-// An exact value the format holds, as ExactValue, Bits, Hex, Below and Above must read.
+// An exact value the format holds, as ExactValue, Bits, Hex, Below and Above must read: as
+// shown, digits grouped (digit_groups.h).
 std::string Fields(const mpq_class& value, NumberFormat format) {
   const ExpectedFields f = ModelFields(ToExtended(exact::Round(value)), format);
-  return "{\"ExactValue\": " + Json(f.ExactValue) + ", \"Bits\": " + Json(f.Bits) + ", \"Hex\": " + Json(f.Hex) +
-         ", \"Below\": " + Json(f.Below) + ", \"Above\": " + Json(f.Above) + "}";
+  const auto shown = [](const std::string& text) { return Json(GroupDigits(text).shown); };
+  return "{\"ExactValue\": " + shown(f.ExactValue) + ", \"Bits\": " + shown(f.Bits) + ", \"Hex\": " + shown(f.Hex) +
+         ", \"Below\": " + shown(f.Below) + ", \"Above\": " + shown(f.Above) + "}";
 }
 
 // Zelvar's line k (and halvings row k) is 2^-k; Quindle2's Sum after "Run Single" at the

@@ -109,6 +109,17 @@ describe('the numbers against the exact models', () => {
     await ctrlI(page);
     assert.equal(await text(page, 'Notice'), '');
     assert.deepEqual(await fields(page), expected.quindle2.Sum);
+    // Shown in groups of digits, copied as one number: the whole field, and a part across a
+    // group's space ("3607 94" of "2.13607 94562").
+    const copied = await page.$eval('#ExactValue', (e) => [[0, e.value.length], [3, 10]].map(([from, to]) => {
+      e.focus();
+      e.setSelectionRange(from, to);
+      const copy = new ClipboardEvent('copy', { clipboardData: new DataTransfer(), bubbles: true, cancelable: true });
+      e.dispatchEvent(copy);
+      return copy.clipboardData.getData('text/plain');
+    }));
+    const exact = expected.quindle2.Sum.ExactValue.replaceAll(' ', '');
+    assert.deepEqual(copied, [exact, exact.slice(3, 9)]);
     const row = await selectedRow(page);
     await page.focus('#Steps tbody tr[tabindex="0"]');
     await page.keyboard.press('ArrowUp');
@@ -242,6 +253,37 @@ describe('opening and closing', () => {
     assert.equal(await page.$eval('.hint', (e) => e.innerText),
       'Right-click a number, or select it and press Ctrl+I, to inspect it.');
   });
+});
+
+// On a 1280 x 800 or 1366 x 768 page the inspector opens beside each program's window, its
+// top level with the window's, wholly in view, the page not scrolled: the captions of both
+// stay in sight.
+describe('placement beside the window', () => {
+  const OPENERS = {
+    zelvar: async (page) => { await page.click('#Button1'); await caretToLine(page, 3); await ctrlI(page); },
+    quindle2: async (page) => { await page.click('#Button1'); await page.focus('#EditSum'); await ctrlI(page); },
+    quindle1: async (page) => { await page.click('#Button1'); await page.focus('#Edit2'); await ctrlI(page); },
+  };
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 1366, height: 768 }]) {
+    for (const [id, openInspector] of Object.entries(OPENERS)) {
+      test(`${id} at ${viewport.width} x ${viewport.height}`, async (t) => {
+        const page = await open(t, id, viewport);
+        await openInspector(page);
+        const placed = await page.evaluate(() => {
+          const program = document.querySelector('.form-window:not(.owned-window)').getBoundingClientRect();
+          const inspector = document.getElementById('Inspector').getBoundingClientRect();
+          return {
+            beside: inspector.left >= program.right,
+            level: Math.abs(inspector.top - program.top) < 1,
+            inView: inspector.left >= 0 && inspector.top >= 0 && inspector.right <= document.documentElement.clientWidth &&
+              inspector.bottom <= innerHeight,
+            scrolled: scrollX !== 0 || scrollY !== 0,
+          };
+        });
+        assert.deepEqual(placed, { beside: true, level: true, inView: true, scrolled: false });
+      });
+    }
+  }
 });
 
 describe('axe-core and a phone', () => {

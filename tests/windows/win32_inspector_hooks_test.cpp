@@ -9,13 +9,26 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 
+#include "ui/digit_groups.h"
 #include "ui/win32/win32_native.h"  // the backend's records: its windows' handles
 
 namespace ws = window_system;
 
 namespace {
+
+// The text's characters without the blanks and line ends a wrap may add or take.
+std::wstring WithoutBreaks(const std::wstring& text) {
+  std::wstring ink;
+  for (const wchar_t c : text)
+    if (c != L' ' && c != L'\r' && c != L'\n') ink += c;
+  return ink;
+}
+std::wstring WithoutBreaks(const std::string& text) {
+  return WithoutBreaks(std::wstring(text.begin(), text.end()));
+}
 
 // Runs the backend's message loop until `condition` holds, or `timeout` passes; the
 // condition's value at the end.
@@ -154,6 +167,55 @@ TEST_F(Win32InspectorHooks, ReadOnlyTextKeepsLinesAndScrollsOnlyWhenLonger) {
   EXPECT_TRUE(style() & WS_VSCROLL) << "longer than the control";
   ws::SetBounds(*text, {8, 8, 380, 200});
   EXPECT_FALSE(style() & WS_VSCROLL) << "fits again in a larger control";
+}
+
+// What a wrapped text displays, read back a row at a time (EM_GETLINE): every character of
+// the text, in order, on rows no wider than the control, for texts as the inspector shows
+// them (long numbers, digits grouped or not, and a row of bits with no space at all), at the
+// inspector's widths.
+TEST_F(Win32InspectorHooks, WrappedTextShowsEveryCharacter) {
+  const std::string note =
+      "Largest single contribution: -0.00012255498761642967372134038800705406069755554199218750, the term's "
+      "rounding in pass 10 (marked)\nExact partial sum of these terms: 7.4851762326953459216253793526912318026"
+      "65E-5...\nSum minus it: -5.349096776445628629863000276577716930266500000000000000000001E-13";
+  const std::string origin =
+      "e = e / 2 = 5.42101086242752217003726400434970855712890625E-20, exact.\nThen 1 + e = "
+      "1.0000000000000000000542101086242752217003726400434970855712890625 exactly; in extended, not stored: "
+      "1.0000000000000000001084202172485504434007452800869941711425781250, rounded up, a tie broken to even: "
+      "greater than 1, the loop goes on.";
+  const std::string bits = "0 011111111111111 1000000000000000000000000000000000000000000000000000000000000000";
+  ws::NativeControlPtr text = ws::CreateControl(*owned_, ws::ControlKind::Text, "Origin", {});
+  for (const int width : {274, 292, 200}) {
+    for (const std::string& whole : {note, origin, bits}) {
+      for (const bool grouped : {true, false}) {
+        const GroupedText g = grouped ? GroupDigits(whole) : GroupedText{whole, {}};
+        ws::SetBounds(*text, {8, 8, width, 120});
+        ws::SetGroupedText(*text, whole, g.shown, g.inserted);
+        EXPECT_EQ(ws::GetText(*text), whole);
+        RECT client{};
+        GetClientRect(text->hwnd, &client);
+        HDC dc = GetDC(text->hwnd);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text->hwnd, WM_GETFONT, 0, 0)));
+        std::wstring shownInk, displayedInk;
+        for (const wchar_t c : WithoutBreaks(g.shown)) shownInk += c;
+        const auto rows = static_cast<int>(SendMessageW(text->hwnd, EM_GETLINECOUNT, 0, 0));
+        for (int row = 0; row < rows; ++row) {
+          wchar_t line[1024] = {};
+          line[0] = static_cast<wchar_t>(std::size(line) - 1);
+          const auto length = static_cast<int>(SendMessageW(text->hwnd, EM_GETLINE, row, reinterpret_cast<LPARAM>(line)));
+          const std::wstring shownRow(line, static_cast<std::size_t>(length));
+          SIZE extent{};
+          const std::wstring trimmed = shownRow.substr(0, shownRow.find_last_not_of(L' ') + 1);
+          GetTextExtentPoint32W(dc, trimmed.c_str(), static_cast<int>(trimmed.size()), &extent);
+          EXPECT_LE(extent.cx, client.right) << "row " << row << " of " << g.shown << " at " << width;
+          displayedInk += WithoutBreaks(shownRow);
+        }
+        SelectObject(dc, old);
+        ReleaseDC(text->hwnd, dc);
+        EXPECT_EQ(displayedInk, shownInk) << g.shown << " at " << width;
+      }
+    }
+  }
 }
 
 TEST_F(Win32InspectorHooks, TableSelectsOnlyForTheUser) {

@@ -44,7 +44,15 @@ void SetBounds(NativeControl& control, Bounds bounds) { control.bounds = bounds;
 Bounds GetBounds(const NativeControl& control) { return control.bounds; }
 
 void SetText(NativeControl& control, const std::string& text) {
+  control.text = control.shown = text;
+  control.selection = {};
+  control.canUndo = false;
+}
+
+void SetGroupedText(NativeControl& control, const std::string& text, const std::string& shown,
+                    const std::vector<int>&) {
   control.text = text;
+  control.shown = shown;
   control.selection = {};
   control.canUndo = false;
 }

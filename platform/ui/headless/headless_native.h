@@ -27,6 +27,7 @@ struct NativeControl {
   window_system::ControlEvents events;
   window_system::Bounds bounds;  // within the window's client area
   std::string text;
+  std::string shown;  // texts: as shown, digits grouped
   std::vector<std::string> items;              // radio groups
   std::vector<window_system::Bounds> itemBounds;  // radio groups: relative to the group
   int checked = -1;                            // radio groups

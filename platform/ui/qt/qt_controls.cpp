@@ -2,12 +2,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "qt_native.h"
 #include "qt_widgets.h"
+#include "ui/digit_groups.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ QWidget* NewWidget(ControlKind kind, QWidget* parent, NativeControl& control) {
       return box;
     }
     case ControlKind::Text: {
-      auto* text = new QPlainTextEdit(parent);
+      auto* text = new GroupedTextView(parent);
       text->setReadOnly(true);
       text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
       text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -67,6 +69,22 @@ bool NamedByItself(ControlKind kind) {
 }
 
 }  // namespace
+
+void GroupedTextView::SetGrouped(const QString& text, const QString& shown, std::vector<int> inserted) {
+  text_ = text;
+  inserted_ = std::move(inserted);
+  setPlainText(shown);
+}
+
+// The document's positions are the plain text's UTF-16 offsets, a block's end one "\n".
+QMimeData* GroupedTextView::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  const int from = SetOffset(inserted_, cursor.selectionStart());
+  const int to = SetOffset(inserted_, cursor.selectionEnd());
+  auto* data = new QMimeData;
+  data->setText(text_.mid(from, to - from));
+  return data;
+}
 
 namespace window_system {
 
@@ -101,8 +119,8 @@ void SetText(NativeControl& control, const std::string& text) {
     case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(qtext); break;
     case ControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(qtext); break;
     case ControlKind::Label: static_cast<QLabel*>(widget)->setText(qtext); break;
-    case ControlKind::Memo:
-    case ControlKind::Text: static_cast<QPlainTextEdit*>(widget)->setPlainText(qtext); break;
+    case ControlKind::Memo: static_cast<QPlainTextEdit*>(widget)->setPlainText(qtext); break;
+    case ControlKind::Text: static_cast<GroupedTextView*>(widget)->SetGrouped(qtext, qtext, {}); break;
     case ControlKind::RadioGroup: static_cast<QGroupBox*>(widget)->setTitle(qtext); break;
     case ControlKind::Table:
     case ControlKind::Picture: break;
@@ -115,14 +133,19 @@ std::string GetText(const NativeControl& control) {
     case ControlKind::Button: return static_cast<const QPushButton*>(widget)->text().toStdString();
     case ControlKind::Edit: return static_cast<const QLineEdit*>(widget)->text().toStdString();
     case ControlKind::Label: return static_cast<const QLabel*>(widget)->text().toStdString();
-    case ControlKind::Memo:
-    case ControlKind::Text:
-      return static_cast<const QPlainTextEdit*>(widget)->toPlainText().toStdString();
+    case ControlKind::Memo: return static_cast<const QPlainTextEdit*>(widget)->toPlainText().toStdString();
+    case ControlKind::Text: return static_cast<const GroupedTextView*>(widget)->Text().toStdString();
     case ControlKind::RadioGroup: return static_cast<const QGroupBox*>(widget)->title().toStdString();
     case ControlKind::Table:
     case ControlKind::Picture: break;
   }
   return {};
+}
+
+void SetGroupedText(NativeControl& control, const std::string& text, const std::string& shown,
+                    const std::vector<int>& inserted) {
+  static_cast<GroupedTextView*>(control.widget.data())
+      ->SetGrouped(QString::fromStdString(text), QString::fromStdString(shown), inserted);
 }
 
 int TextWidth(const NativeControl& control, const std::string& text) {

@@ -69,6 +69,9 @@ void TextTable::SelectRowQuietly(int row) {
     const QModelIndex first = model_.index(row, 0);
     selectionModel()->setCurrentIndex(
         first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Scrolled within the view's present size and scroll bars, not those of before the
+    // table was last filled or resized: a row brought into view is never left under a bar.
+    updateGeometries();
     scrollTo(first);
   }
   layerSelects_ = false;

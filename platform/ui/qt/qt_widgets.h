@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of control that are more than a standard widget: the edit and the memo, the
-// table of texts and the picture. Only the backend and its own tests look in here.
+// read-only text, the table of texts and the picture. Only the backend and its own tests
+// look in here.
 #include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +38,21 @@ class Memo : public QPlainTextEdit {
 
  protected:
   void insertFromMimeData(const QMimeData* source) override;
+};
+
+// A read-only text shown with its digits grouped; copying gives the text as set.
+class GroupedTextView : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  void SetGrouped(const QString& text, const QString& shown, std::vector<int> inserted);
+  QString Text() const { return text_; }
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  QString text_;
+  std::vector<int> inserted_;
 };
 
 // The cells as the layer gave them, converted only when a row comes into view: a run's

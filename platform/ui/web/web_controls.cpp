@@ -92,9 +92,8 @@ void SetText(NativeControl& control, const std::string& text) {
       web::DropPendingAppend(control);
       control.element.set("value", text);
       break;
-    case ControlKind::Text:  // a new text is read from its start
-      control.element.set("value", text);
-      control.element.set("scrollTop", 0);
+    case ControlKind::Text:
+      window_system::SetGroupedText(control, text, text, {});
       break;
     case ControlKind::RadioGroup:
       control.element.call<val>("querySelector", std::string("legend")).set("textContent", text);
@@ -109,6 +108,15 @@ void SetText(NativeControl& control, const std::string& text) {
   }
 }
 
+// A new text is read from its start.
+void SetGroupedText(NativeControl& control, const std::string& text, const std::string& shown,
+                    const std::vector<int>& inserted) {
+  control.text = text;
+  control.inserted = inserted;
+  control.element.set("value", shown);
+  control.element.set("scrollTop", 0);
+}
+
 std::string GetText(const NativeControl& control) {
   switch (control.kind) {
     case ControlKind::Edit:
@@ -116,7 +124,7 @@ std::string GetText(const NativeControl& control) {
     case ControlKind::Memo:
       return control.element["value"].as<std::string>() + web::PendingAppend(control);
     case ControlKind::Text:
-      return control.element["value"].as<std::string>();
+      return control.text;
     case ControlKind::Table:
     case ControlKind::Picture:
       return kNone;

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "ui/digit_groups.h"
 #include "web_native.h"
 
 using emscripten::val;
@@ -31,11 +32,25 @@ void ControlInput(val event) {
   if (NativeControl* control = Target(event)) control->events.Edited();
 }
 
+// A text's copy is of the text as set: the spaces that group its digits are left out.
+void TextCopied(val event) {
+  const NativeControl* control = Target(event);
+  if (!control || event["clipboardData"].isNull() || event["clipboardData"].isUndefined()) return;
+  const val element = control->element;
+  const int from = SetOffset(control->inserted, element["selectionStart"].as<int>());
+  const int to = SetOffset(control->inserted, element["selectionEnd"].as<int>());
+  if (to <= from) return;
+  const val copied = val(control->text).call<val>("substring", from, to);
+  event["clipboardData"].call<void>("setData", std::string("text/plain"), copied);
+  event.call<void>("preventDefault");
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(explorers_browser_events) {
   emscripten::function("explorersButtonClicked", &ButtonClicked);
   emscripten::function("explorersControlInput", &ControlInput);
+  emscripten::function("explorersTextCopied", &TextCopied);
 }
 
 namespace web {
@@ -52,6 +67,7 @@ void RegisterControl(NativeControl& control) {
   ControlsById()[control.name] = &control;
   if (control.kind == ControlKind::Button) Listen(control.element, "click", "explorersButtonClicked");
   if (control.kind == ControlKind::Memo) Listen(control.element, "input", "explorersControlInput");
+  if (control.kind == ControlKind::Text) Listen(control.element, "copy", "explorersTextCopied");
   if (control.kind == ControlKind::Table) ListenToTable(control);
   if (control.kind != ControlKind::Label) ListenForCommands(control);
 }

@@ -28,6 +28,8 @@ struct NativeControl {
   window_system::ControlEvents events;
   window_system::Bounds bounds;
   bool menuTaken = false;  // the layer gives its context menu; otherwise the browser's
+  std::string text;           // texts: as set, without the spaces that group digits
+  std::vector<int> inserted;  // texts: where those spaces are in the value (UTF-16 offsets)
 };
 
 namespace web {

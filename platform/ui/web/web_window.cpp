@@ -1,8 +1,11 @@
 // A form as a window on the page: a title bar with the caption above a client area of the
 // layout's size, in the form font and button-face colours (page.css). The program's window
-// comes first in the page; an owned window (the inspector) follows it, beside it where the
-// page is wide enough and below it where not, as a non-modal dialog with a close box whose
-// content scrolls within the viewport (page.css; web_owned_window.cpp).
+// comes first in the page; an owned window (the inspector) follows it, placed by the layer
+// (beside it where the page is wide enough, below it where not), as a non-modal dialog with
+// a close box whose content scrolls within the viewport (page.css; web_owned_window.cpp).
+#include <cmath>
+#include <string>
+
 #include "web_native.h"
 
 using emscripten::val;
@@ -80,10 +83,63 @@ void PlaceWindow(NativeWindow& window, int, int, int clientWidth, int clientHeig
   style.set("height", web::Px(clientHeight));
 }
 
-// The page lays the window out in its flow: it is always where the page put it.
-Bounds WindowFrame(const NativeWindow& window) { return {0, 0, window.clientWidth, window.clientHeight}; }
-Bounds WorkArea(const NativeWindow& window) { return WindowFrame(window); }
-void MoveWindow(NativeWindow&, int, int) {}
+namespace {
+
+double Number(const val& object, const char* name) { return object[name].as<double>(); }
+
+// The page's margin around the windows (page.css's --page-margin).
+int PageMargin() {
+  const val style = val::global("getComputedStyle")(web::Document()["body"]);
+  return static_cast<int>(std::lround(std::stod("0" + style["paddingLeft"].as<std::string>())));
+}
+
+}  // namespace
+
+// Frames and the area in the page's coordinates, CSS pixels from the document's top-left
+// corner. A hidden window has no frame on the page yet: its client area's size stands in,
+// with the borders, the title bar and an owned window's scroll bar gutter (page.css) at
+// their widest.
+Bounds WindowFrame(const NativeWindow& window) {
+  if (window.frame["hidden"].as<bool>()) {
+    constexpr int kBorders = 2, kTitleBar = 22, kGutter = 17;
+    return {0, 0, window.clientWidth + kBorders + (window.owner ? kGutter : 0), window.clientHeight + kBorders + kTitleBar};
+  }
+  const val box = window.frame.call<val>("getBoundingClientRect");
+  const val view = val::global("window");
+  const double left = Number(box, "left") + Number(view, "scrollX");
+  const double top = Number(box, "top") + Number(view, "scrollY");
+  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+          static_cast<int>(std::ceil(Number(box, "width"))), static_cast<int>(std::ceil(Number(box, "height")))};
+}
+
+// The page's width within its margins; the page grows downwards as far as its windows need.
+Bounds WorkArea(const NativeWindow&) {
+  const int margin = PageMargin();
+  const int width = web::Document()["documentElement"]["clientWidth"].as<int>();
+  return {margin, margin, width - 2 * margin, 1 << 20};
+}
+
+// The program's window stays in the page's flow; an owned window is taken out of it and put
+// where the layer places it, the page's main part grown to hold it (page.css).
+void MoveWindow(NativeWindow& window, int left, int top) {
+  if (!window.owner) return;
+  val main = web::PageMain();
+  const val box = main.call<val>("getBoundingClientRect");
+  const val view = val::global("window");
+  const int x = left - static_cast<int>(std::lround(Number(box, "left") + Number(view, "scrollX")));
+  const int y = top - static_cast<int>(std::lround(Number(box, "top") + Number(view, "scrollY")));
+  window.frame["classList"].call<void>("add", std::string("placed"));
+  val style = window.frame["style"];
+  style.set("left", web::Px(x));
+  style.set("top", web::Px(y));
+  main["style"].set("minHeight", web::Px(y + window.frame["offsetHeight"].as<int>()));
+  if (window_system::IsWindowShown(window)) {
+    val where = val::object();
+    where.set("block", std::string("nearest"));
+    where.set("inline", std::string("nearest"));
+    window.frame.call<void>("scrollIntoView", where);
+  }
+}
 
 int ClientWidth(const NativeWindow& window) { return window.clientWidth; }
 int ClientHeight(const NativeWindow& window) { return window.clientHeight; }

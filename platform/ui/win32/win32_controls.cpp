@@ -12,6 +12,7 @@
 #include "win32_font.h"
 #include "win32_paste_refusal.h"
 #include "win32_text.h"
+#include "ui/digit_groups.h"
 #include "ui/paste_limit.h"
 
 namespace {
@@ -66,11 +67,48 @@ std::size_t ClipboardTextLength(HWND owner) {
   return length;
 }
 
+// A text's copy is of the text as set: the spaces that group its digits are left out. The
+// edit's offsets count "\r\n" as two, the layer's as one "\n".
+void CopyText(HWND hwnd, const NativeControl& control) {
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring shown = win32::WindowText(hwnd);
+  const auto lfOffset = [&shown](DWORD offset) {
+    int returns = 0;
+    for (DWORD i = 0; i < offset && i < shown.size(); ++i)
+      if (shown[i] == L'\r') ++returns;
+    return static_cast<int>(offset) - returns;
+  };
+  const int from = SetOffset(control.inserted, lfOffset(start));
+  const int to = SetOffset(control.inserted, lfOffset(end));
+  const std::wstring text = win32::Wide(control.text);
+  if (to <= from || from < 0 || static_cast<std::size_t>(to) > text.size()) return;
+  const std::wstring copied = win32::WithCrLf(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  if (!OpenClipboard(hwnd)) return;
+  EmptyClipboard();
+  if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (copied.size() + 1) * sizeof(wchar_t))) {
+    if (auto* target = static_cast<wchar_t*>(GlobalLock(data))) {
+      std::copy(copied.c_str(), copied.c_str() + copied.size() + 1, target);
+      GlobalUnlock(data);
+      if (!SetClipboardData(CF_UNICODETEXT, data)) GlobalFree(data);
+    } else {
+      GlobalFree(data);
+    }
+  }
+  CloseClipboard();
+}
+
 // Edits and the memo: a paste too long to handle is refused, and the edit says why; in
 // the memo Tab moves on to the next control, as in every other edit, and Enter breaks
-// the line.
+// the line. A text copies the text as set.
 LRESULT CALLBACK EditSubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                   UINT_PTR, DWORD_PTR) {
+  if (message == WM_COPY) {
+    if (const NativeControl* control = win32::ControlOfWindow(hwnd); control && control->kind == ControlKind::Text) {
+      CopyText(hwnd, *control);
+      return 0;
+    }
+  }
   if (message == WM_PASTE) {
     const std::size_t length = ClipboardTextLength(hwnd);
     if (length > paste_limit::kLongest) {
@@ -135,6 +173,18 @@ LRESULT LeastRows(HDC dc, const std::wstring& text, int width) {
   return rows;
 }
 
+// Wine's edit keeps the rows it wrapped at the width before a scroll bar came or went, so
+// that each row's end lies under the bar or past the edge: the text is wrapped anew at the
+// client area's width by giving the edit its formatting rectangle again.
+void Rewrap(HWND hwnd) {
+  RECT format{};
+  SendMessageW(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  format.right = std::max(format.left, client.right - (format.left - client.left));
+  SendMessageW(hwnd, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
 // A read-only text's scroll bar only while its text is longer than it shows: Windows'
 // edits keep a scroll bar they were made with, however short the text. The rows are
 // counted at the full width, without the bar; each change of the bar wraps the text anew
@@ -158,9 +208,13 @@ void FitScrollBar(const NativeControl& text) {
   if (barShown) {
     ShowScrollBar(text.hwnd, SB_VERT, FALSE);
     GetClientRect(text.hwnd, &client);
+    Rewrap(text.hwnd);
   }
   const auto rows = SendMessageW(text.hwnd, EM_GETLINECOUNT, 0, 0);
-  if (metrics.tmHeight > 0 && rows * metrics.tmHeight > client.bottom) ShowScrollBar(text.hwnd, SB_VERT, TRUE);
+  if (metrics.tmHeight > 0 && rows * metrics.tmHeight > client.bottom) {
+    ShowScrollBar(text.hwnd, SB_VERT, TRUE);
+    Rewrap(text.hwnd);
+  }
 }
 
 // Puts `hwnd` just below `above` in the z-order (HWND_TOP for the first), which is the
@@ -233,7 +287,19 @@ void SetBounds(NativeControl& control, Bounds bounds) {
 
 Bounds GetBounds(const NativeControl& control) { return control.design; }
 
+void SetGroupedText(NativeControl& control, const std::string& text, const std::string& shown,
+                    const std::vector<int>& inserted) {
+  control.text = text;
+  control.inserted = inserted;
+  SetWindowTextW(control.hwnd, win32::WithCrLf(win32::Wide(shown)).c_str());
+  FitScrollBar(control);
+}
+
 void SetText(NativeControl& control, const std::string& text) {
+  if (control.kind == ControlKind::Text) {
+    SetGroupedText(control, text, text, {});
+    return;
+  }
   const std::wstring wide = win32::Wide(text);
   SetWindowTextW(control.hwnd, HasLines(control) ? win32::WithCrLf(wide).c_str() : wide.c_str());
   if (control.kind == ControlKind::Label) FitLabel(control);
@@ -241,6 +307,7 @@ void SetText(NativeControl& control, const std::string& text) {
 }
 
 std::string GetText(const NativeControl& control) {
+  if (control.kind == ControlKind::Text) return control.text;
   const std::wstring text = win32::WindowText(control.hwnd);
   return win32::Utf8(HasLines(control) ? win32::WithoutCr(text) : text);
 }

@@ -28,6 +28,8 @@ struct NativeControl {
   bool menuTaken = false;  // the layer gives its context menu; otherwise the control's own
   bool selectingRow = false;  // tables: the layer's SelectRow or SetTable is changing the selection
   std::optional<window_system::Drawing> drawing;  // pictures: what they paint
+  std::string text;           // texts: as set, without the spaces that group digits
+  std::vector<int> inserted;  // texts: where those spaces are in the shown text (UTF-16, "\n" lines)
 };
 
 namespace win32 {
