@@ -23,7 +23,7 @@ class HeadlessDriver : public ContractDriver {
   void Press(UserPress press) override {
     namespace ws = window_system;
     if (headless::OpenMenu() && press.key == UserKey::Escape) return Dismiss();
-    const unsigned modifiers = (press.ctrl ? ws::kCtrl : 0) | (press.shift ? ws::kShift : 0);
+    const unsigned modifiers = (press.ctrl ? unsigned{ws::kCtrl} : 0u) | (press.shift ? unsigned{ws::kShift} : 0u);
     const ws::Key key = press.key == UserKey::Letter ? ws::Key::Letter
                         : press.key == UserKey::Escape ? ws::Key::Escape
                         : press.key == UserKey::Menu   ? ws::Key::Menu
