@@ -9,6 +9,7 @@
 
 #include "inspection_model.h"
 #include "program_driver.h"
+#include "ui/digit_groups.h"
 
 namespace {
 
@@ -30,14 +31,15 @@ std::string Field(const Program& program, HWND inspector, const char* name) {
   return program.Text(program.ControlOf(inspector, name));
 }
 
-// The five fields the models write, compared whole.
+// The five fields the models write, compared whole, as shown: digits grouped.
+std::string Shown(const std::string& text) { return GroupDigits(text).shown; }
 void ExpectModelFields(const Program& program, HWND inspector, Extended value, NumberFormat format) {
   const ExpectedFields model = ModelFields(value, format);
-  EXPECT_EQ(Field(program, inspector, "ExactValue"), model.ExactValue);
-  EXPECT_EQ(Field(program, inspector, "Bits"), model.Bits);
-  EXPECT_EQ(Field(program, inspector, "Hex"), model.Hex);
-  EXPECT_EQ(Field(program, inspector, "Below"), model.Below);
-  EXPECT_EQ(Field(program, inspector, "Above"), model.Above);
+  EXPECT_EQ(Field(program, inspector, "ExactValue"), Shown(model.ExactValue));
+  EXPECT_EQ(Field(program, inspector, "Bits"), Shown(model.Bits));
+  EXPECT_EQ(Field(program, inspector, "Hex"), Shown(model.Hex));
+  EXPECT_EQ(Field(program, inspector, "Below"), Shown(model.Below));
+  EXPECT_EQ(Field(program, inspector, "Above"), Shown(model.Above));
 }
 
 // Tab until `control` has the focus (at most once round the window).
@@ -94,7 +96,7 @@ TEST_P(ZelvarInspector, InspectsTheCaretLineAndTheStepChosenInTheTable) {
   program.Press(VK_UP);
   EXPECT_TRUE(driver::WaitFor([&] { return program.SelectedRow(steps) == c.lastHalving - 1; }));
   EXPECT_TRUE(driver::WaitFor([&] {
-    return Field(program, inspector, "ExactValue") == ModelFields(PowerOfTwo(c.lastHalving - 1), c.format).ExactValue;
+    return Field(program, inspector, "ExactValue") == Shown(ModelFields(PowerOfTwo(c.lastHalving - 1), c.format).ExactValue);
   })) << "the chosen step is inspected";
   ExpectModelFields(program, inspector, PowerOfTwo(c.lastHalving - 1), c.format);
   const auto rows = program.TableRows(steps);

@@ -87,6 +87,8 @@ namespace {
 
 double Number(const val& object, const char* name) { return object[name].as<double>(); }
 
+constexpr int kFlowGap = 16;  // between the main part's lines (page.css)
+
 // The page's margin around the windows (page.css's --page-margin).
 int PageMargin() {
   const val style = val::global("getComputedStyle")(web::Document()["body"]);
@@ -132,7 +134,10 @@ void MoveWindow(NativeWindow& window, int left, int top) {
   val style = window.frame["style"];
   style.set("left", web::Px(x));
   style.set("top", web::Px(y));
-  main["style"].set("minHeight", web::Px(y + window.frame["offsetHeight"].as<int>()));
+  // The line below the windows (the last in the main part's flow) goes below this one too.
+  const val hint = main.call<val>("querySelector", std::string(".hint"));
+  const int below = hint.isNull() ? 0 : kFlowGap + hint["offsetHeight"].as<int>();
+  main["style"].set("minHeight", web::Px(y + window.frame["offsetHeight"].as<int>() + below));
   if (window_system::IsWindowShown(window)) {
     val where = val::object();
     where.set("block", std::string("nearest"));
