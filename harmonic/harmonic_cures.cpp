@@ -10,6 +10,7 @@
 #include "anatomy/format_rounding.h"
 #include "anatomy/rounding_error.h"
 #include "harmonic_number.h"
+#include "harmonic_number_value.h"
 #include "numeric/precision.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "harmonic_number.h"
+#include "harmonic_number_value.h"
 
 #include "anatomy/decimal_float.h"
 

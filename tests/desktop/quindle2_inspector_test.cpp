@@ -62,7 +62,7 @@ class Quindle2InspectorTest : public QObject {
   void aGroupedNumberCopiesWhole() {
     QVERIFY(OpenInspector(*Form1, *Form1->EditSum, OpenedBy::CtrlI));
     auto* field = InspectorOf(*Form1)->findChild<QPlainTextEdit*>("ExactValue");
-    const std::string exact = ModelFields(Store<Single>(ReadNumber(kSingleSum, U'.')), NumberFormat::kSingle).ExactValue;
+    const std::string exact = ModelFields(Store<Single>(ReadNumber(kSingleSum, U'.').value), NumberFormat::kSingle).ExactValue;
     QVERIFY(field->toPlainText().contains(' '));
     field->setFocus();
     QTest::keySequence(field, QKeySequence::SelectAll);
