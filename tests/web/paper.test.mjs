@@ -44,7 +44,8 @@ test('every exercise\'s link opens the run and the number its answer names', asy
     run.on('pageerror', (e) => errors.push(e.message));
     await run.goto(href);
     await run.waitForFunction(() => document.documentElement.dataset.link === 'opened');
-    const shown = await run.$eval('#Shown', (e) => e.value).catch(() => '(no inspector)');
+    // The field groups a number's digits by five for the eye; the number is the digits.
+    const shown = await run.$eval('#Shown', (e) => e.value.replace(/(\d) (?=\d)/g, '$1')).catch(() => '(no inspector)');
     assert.ok(shown.startsWith(`${shows}: `), `${id}: ${shown}`);
     assert.deepEqual(errors, [], id);
     await run.close();

@@ -5,6 +5,8 @@ import assert from 'node:assert/strict';
 import { servedSiteAndBrowser } from './suite.mjs';
 
 const shared = servedSiteAndBrowser();
+// The Shown field as a number reads: its digits, without the spaces that group them.
+const shownNumber = (page) => page.$eval('#Shown', (e) => e.value.replace(/(\d) (?=\d)/g, '$1'));
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 async function phonePage(t, id) {
@@ -31,7 +33,7 @@ test('a tap on a number, then Inspect, inspects it; the hint names the tap', asy
   assert.ok(size.height >= 44 && size.width >= 44, JSON.stringify(size));
   await tap(page, '#InspectByTouch');
   await page.waitForSelector('#Inspector:not([hidden])');
-  assert.match(await page.$eval('#Shown', (e) => e.value), /^2\.13607945624972E-5: Sum, single, pass 41$/);
+  assert.match(await shownNumber(page), /^2\.13607945624972E-5: Sum, single, pass 41$/);
   assert.equal(await page.$eval('#InspectByTouch', (b) => b.hidden), true);
 });
 
@@ -43,5 +45,5 @@ test('in Zelvar\'s listing, the line tapped', async (t) => {
   await page.waitForSelector('#InspectByTouch:not([hidden])');
   await tap(page, '#InspectByTouch');
   await page.waitForSelector('#Inspector:not([hidden])');
-  assert.match(await page.$eval('#Shown', (e) => e.value), /^1: line 1, single$/);
+  assert.match(await shownNumber(page), /^1: line 1, single$/);
 });
