@@ -28,6 +28,9 @@ constexpr int kTableFrame = 24;
 }  // namespace
 
 std::string ShortNumber(const std::string& cell, int digits) {
+  // A rounded decimal keeps its mark in front.
+  constexpr std::string_view kRounded = "\u2248";
+  if (cell.starts_with(kRounded)) return std::string(kRounded) + ShortNumber(cell.substr(kRounded.size()), digits);
   std::size_t i = 0;
   if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) ++i;
   const std::size_t first = i;

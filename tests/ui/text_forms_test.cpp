@@ -68,6 +68,7 @@ TEST(ShortNumberTest, CutsToSignificantDigits) {
       {"-1048577", 3, "-1048577"},
       {"9.5367431640625E-7", 17, "9.5367431640625E-7"},
       {"0.5", 6, "0.5"},
+      {"\u224815.1333066950789445121246", 6, "\u224815.1333\u2026"},
       {"\u00bb 41", 6, "\u00bb 41"},
       {"rounded down, a tie broken to even", 6, "rounded down, a tie broken to even"},
       {"not listed", 6, "not listed"},
