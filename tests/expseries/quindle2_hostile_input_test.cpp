@@ -120,6 +120,11 @@ class Quindle2HostileInputTest : public QObject {
   // A megabyte pasted again and again costs no memory that stays: a line edit that took
   // it kept tens of megabytes a paste (its layout and its undo, a record per character).
   void memoryStaysLevelOverRepeatedPastes() {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed blocks in quarantine to catch their reuse, so resident
+    // memory grows with what the program frees, not with what it keeps.
+    QSKIP("resident memory measures the sanitizer's quarantine here");
+#endif
     QApplication::clipboard()->setText(QString(1 << 20, u'7'));
     PasteIntoX();  // the first settles the tooltip's window and fonts
     const long before = ResidentKilobytes();
