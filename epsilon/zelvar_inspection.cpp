@@ -72,8 +72,16 @@ StepsTable Steps(const ZelvarRun& run, std::size_t selected) {
   }
   table.selected = selected;
   table.marked = RowCount(run) - 1;
+  // Epsilon against the unit roundoff: the two numbers a course names side by side.
+  const NumberFormat format = FormatOf(run);
+  const int p = LimitsOf(format).precision;
   table.note = {"The last row's test ends the loop: 1 + e lies halfway between 1 and the next number up, "
                 "and the tie is broken to the even neighbour, 1.",
+                "The last line is the machine epsilon, \u03b5 = 2^-" + std::to_string(p - 1) +
+                    ", the gap between 1 and the next " + std::string(NameOf(format)) +
+                    " number up. The unit roundoff u = \u03b5/2 = 2^-" + std::to_string(p) +
+                    " bounds every rounding to nearest, relatively: the loop stops at \u03b5, not at u, "
+                    "because 1 + u is that tie, which rounds back to 1.",
                 kDecimalsNote};
   return table;
 }

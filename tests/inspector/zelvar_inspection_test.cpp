@@ -33,6 +33,13 @@ TEST(ZelvarInspection, LastLineInEachPrecision) {
     EXPECT_EQ(i.Steps.selected, line);
     EXPECT_EQ(i.Steps.rows.size(), line + 2);  // and the unlisted value whose test ended the loop
     EXPECT_EQ(i.Steps.marked, line + 1);
+    const int p = LimitsOf(c.format).precision;
+    EXPECT_EQ(i.Steps.note.at(1),
+              "The last line is the machine epsilon, \u03b5 = 2^-" + std::to_string(p - 1) + ", the gap between 1 and "
+              "the next " + std::string(NameOf(c.format)) + " number up. The unit roundoff u = \u03b5/2 = 2^-" +
+              std::to_string(p) + " bounds every rounding to nearest, relatively: the loop stops at \u03b5, not at u, "
+              "because 1 + u is that tie, which rounds back to 1.");
+    EXPECT_EQ(value, MakeExtended(1, 1 - p)) << "the last line is epsilon";
     // Near 1: 1 + e is the next number up, one step above 1; the midpoint is the sum of
     // the test that ends the loop.
     const std::vector<PlotMarker>& m = i.Picture.panels.at(0).markers;
