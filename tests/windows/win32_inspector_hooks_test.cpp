@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "synthetic_input.h"
 #include "ui/digit_groups.h"
 #include "ui/win32/win32_native.h"  // the backend's records: its windows' handles
 
@@ -45,33 +46,11 @@ bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
   return condition();
 }
 
-void Send(std::initializer_list<INPUT> inputs) {
-  std::vector<INPUT> all(inputs);
-  SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
-}
-
-INPUT Key(WORD key, bool up = false) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
 void Press(WORD key, WORD modifier = 0) {
   if (modifier)
     Send({Key(modifier), Key(key), Key(key, true), Key(modifier, true)});
   else
     Send({Key(key), Key(key, true)});
-}
-
-INPUT Mouse(DWORD flags, POINT at) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = (at.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-  input.mi.dy = (at.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-  return input;
 }
 
 void RightClick(POINT screen) {

@@ -6,30 +6,12 @@
 #include <iostream>
 
 #include "contract.h"
+#include "synthetic_input.h"
 #include "ui/win32/win32_dpi.h"
 #include "ui/win32/win32_native.h"
 #include "ui/win32/win32_text.h"
 
 namespace {
-
-INPUT Key(WORD key, bool up = false) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
-INPUT Mouse(DWORD flags, POINT at) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = (at.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-  input.mi.dy = (at.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-  return input;
-}
-
-void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
 void Click(POINT at, DWORD down, DWORD up) { Send({Mouse(MOUSEEVENTF_MOVE, at), Mouse(down, at), Mouse(up, at)}); }
 
