@@ -163,6 +163,12 @@ ResultOrigin OriginOf(const Quindle2Run& run, Quindle2Control control) {
   }
 }
 
+// The exact term of a pass beside the stored one, as the table's columns give them.
+std::string ExactTermLine(const std::string& n, const ExactText& exactTerm, const ExactText& termError) {
+  return "x^" + n + "/" + n + "! of the stored x, exactly: " + ExactTextOf(exactTerm) +
+         (termError.text.empty() ? "" : "; the stored term minus it: " + ExactTextOf(termError));
+}
+
 // The two operations that form a pass's term, each exact on its stored operands.
 std::string TermOrigin(const Quindle2Run& run, Extended termBefore, const OperationRounding& product,
                        const std::string& n, const OperationRounding& quotient) {
@@ -184,7 +190,8 @@ Inspection InspectOverflow(const Quindle2Run& run) {
   Inspection i = InspectNumber(overflowed.extended.value, NumberFormat::kExtended,
                                operation + " in " + PassText(row) + ", in extended: too large to store in " +
                                    PrecisionName(run),
-                               d.addition ? termOrigin + "\n" + OperationOrigin("sum + term", *d.addition) : termOrigin,
+                               (d.addition ? termOrigin + "\n" + OperationOrigin("sum + term", *d.addition) : termOrigin) +
+                                   "\n" + ExactTermLine(d.n, d.exactTerm, d.termError),
                                run.separator);
   i.Notice = "The last run overflowed in " + PassText(row) + " at the store of " + operation + ", too large for " +
              PrecisionName(run) + ", so it showed no results; the table lists its passes, the overflowing one last.";
@@ -281,8 +288,8 @@ Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
                             ", " + PrecisionName(run);
   const std::string origin =
       TermOrigin(run, run.record.passes[row].termBefore, p.product, p.n, p.quotient) + "\n" +
-      OperationOrigin("sum + term", p.addition) + "\nx^" + p.n + "/" + p.n + "! of the stored x, exactly: " +
-      ExactTextOf(p.exactTerm) + "; the stored term minus it: " + ExactTextOf(p.termError);
+      OperationOrigin("sum + term", p.addition) + "\nThe addition's rounding error (stored minus exact): " +
+      p.additionError + "\n" + ExactTermLine(p.n, p.exactTerm, p.termError);
   Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);
   i.Steps = Passes(run, row);
   i.Picture = TermsAndErrors(run, row);

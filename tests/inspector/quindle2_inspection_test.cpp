@@ -79,7 +79,8 @@ TEST(Quindle2Inspection, InputsAsReadForTheRunOrAsTheyWouldBeReadNow) {
 // Rounding twice lands on another value than rounding once: in a pass, and in reading.
 TEST(Quindle2Inspection, TheDoubleRoundingNote) {
   const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kDouble, "2.7", "1.0e-9", U'.');
-  // The pass's three operations, each exact on its stored operands, then the exact term of
+  // The pass's three operations, each exact on its stored operands, the addition's rounding
+  // error (the stored sum minus the exact one: -8.88...E-16 by hand), then the exact term of
   // the stored x, which the table's x^n/n! column shows.
   EXPECT_EQ(InspectQuindle2Step(*run, 13).Origin,
             "term * x = 6.5080160853469114896029112937725358278839848935604095458984375E-5 * "
@@ -97,6 +98,7 @@ TEST(Quindle2Inspection, TheDoubleRoundingNote) {
             "stored in double: 14.879729013296486783701766398735344409942626953125, rounded down, a tie broken to even\n"
             "Rounded twice, to 14.879729013296486783701766398735344409942626953125; rounded once, the exact value would "
             "have given 14.8797290132964885600586057989858090877532958984375.\n"
+            "The addition's rounding error (stored minus exact): -8.8845963463861366005147601754288189113140106201171875E-16\n"
             "x^14/14! of the stored x, exactly: 1.255117387888333144937542473508153645407E-5\u2026; the stored term "
             "minus it: -1.760783319923697205211924485339786673347E-21\u2026");
   const char* typed = "1.000000298023223877";
