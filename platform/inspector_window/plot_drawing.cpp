@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "ui/digit_groups.h"
+
 namespace {
 
 using window_system::Colour;
@@ -264,7 +266,9 @@ int Layout::KeyHeight(std::vector<std::vector<std::string>>& entries) {
       const PlotMarker& mk = plot_.panels[p].markers[i];
       const std::optional<std::size_t> letter = LetterOf({p, i});
       if (mk.key.empty() && !letter) continue;
-      std::string text = mk.label + (mk.key.empty() ? "" : ": " + mk.key);
+      // Long numbers in groups of digits, as the fields show them, so that a wrapped
+      // value breaks between groups.
+      std::string text = GroupDigits(mk.label + (mk.key.empty() ? "" : ": " + mk.key)).shown;
       if (letter) text = std::string(1, char('A' + *letter)) + "  " + text;
       std::vector<std::string> lines = Wrap(text, room, m_);
       if (lines.size() > 1) {  // the further lines indented under the first
