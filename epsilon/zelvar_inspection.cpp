@@ -62,12 +62,12 @@ std::string Origin(const ZelvarRun& run, std::size_t row) {
 
 StepsTable Steps(const ZelvarRun& run, std::size_t selected) {
   StepsTable table;
-  table.columns = {"Line", "e", "1 + e, exact", "1 + e as compared", "Rounding", "Greater than 1"};
+  table.columns = {"Line", "e", "1 + e, exact", "1 + e as compared", "Rounding", "1 + e > 1"};
   for (std::size_t row = 0; row < RowCount(run); ++row) {
     const HalvingTest* t = TestOf(run, row);
     const std::string line = row < run.record.listed.size() ? std::to_string(row + 1) : "not listed";
     const std::string e = t ? t->e : ValueText(RowValue(run, row), run.separator);
-    if (t) table.rows.push_back({line, e, t->sumExact, t->sum.exact, DirectionText(t->sum), t->goesOn ? "yes" : "no"});
+    if (t) table.rows.push_back({line, e, t->sumExact, t->sum.exact, ShortDirectionText(t->sum), t->goesOn ? "yes" : "no"});
     else table.rows.push_back({line, e, "", "", "not tested", ""});
   }
   table.selected = selected;

@@ -61,6 +61,13 @@ std::string DirectionText(const RoundingStep& step) {
   return step.tie ? "rounded down, a tie broken to even" : "rounded down";
 }
 
+std::string ShortDirectionText(const RoundingStep& step) {
+  if (step.overflow) return "overflow";
+  if (step.direction == RoundingDirection::kExact) return "exact";
+  const char* way = step.direction == RoundingDirection::kUp ? "up" : "down";
+  return step.tie ? std::string(way) + ", tie to even" : std::string(way);
+}
+
 Inspection InspectNumber(Extended value, NumberFormat format, std::string shown, std::string origin,
                          char32_t separator) {
   const NumberAnatomy a = AnatomyOf(value, format, separator);

@@ -42,3 +42,5 @@ std::string BitsOfEncoding(std::string_view hex, NumberFormat format);
 // How a rounding step reads: "exact", "rounded up", "rounded down, a tie broken to even".
 struct RoundingStep;
 std::string DirectionText(const RoundingStep& step);
+// The same as a table's cell says it: "exact", "up", "down, tie to even".
+std::string ShortDirectionText(const RoundingStep& step);

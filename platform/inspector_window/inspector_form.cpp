@@ -107,9 +107,9 @@ void TInspectorForm::SetOnStepSelected(std::function<void(std::size_t)> handler)
   Steps->SetOnRowSelected(std::move(handler));
 }
 
-// Each field as tall as its text, within a cap of lines (a longer text scrolls); the caps
-// come down, the longest first, until Origin keeps room for its first lines. The table at
-// the foot shows at least kRowsInView rows.
+// Each field as tall as its text, within a cap of lines (a longer text scrolls); the window
+// grows to the screen's height for them, then the caps come down, the longest first, until
+// Origin keeps room for its first lines. The table at the foot shows at least kRowsInView rows.
 void TInspectorForm::ArrangeFields() {
   const int width = ClientWidth(), height = ClientHeight();
   const int lineHeight = window_system::LineHeight(Steps->Native());
@@ -124,9 +124,10 @@ void TInspectorForm::ArrangeFields() {
     TTextView* field;
     int cap;
   };
+  // An extended number's exact neighbours take five lines, the gaps to them eight.
   std::vector<Row> rows = {{NoticeLabel, Notice, 3}, {ShownLabel, Shown, 2},      {FormatLabel, Format, 1},
-                           {ExactValueLabel, ExactValue, 4}, {BitsLabel, Bits, 3}, {HexLabel, Hex, 1},
-                           {BelowLabel, Below, 3},   {AboveLabel, Above, 3},      {SpacingLabel, Spacing, 3}};
+                           {ExactValueLabel, ExactValue, 5}, {BitsLabel, Bits, 3}, {HexLabel, Hex, 1},
+                           {BelowLabel, Below, 5},   {AboveLabel, Above, 5},      {SpacingLabel, Spacing, 8}};
   const int fieldLeft = Notice->Left(), fieldWidth = Notice->Width();
   std::vector<int> lines;
   for (const Row& row : rows) lines.push_back(std::clamp(row.field->LinesAt(fieldWidth), 1, row.cap));
@@ -135,6 +136,12 @@ void TInspectorForm::ArrangeFields() {
     for (std::size_t k = 0; k < rows.size(); ++k) total += rows[k].field->HeightOfLines(lines[k]) + kFieldGap;
     return total + Origin->HeightOfLines(kLeastOriginLines);
   };
+  // Taller, where the screen has room, rather than a field that must be scrolled; the
+  // window never shrinks, so that it does not jump from one number to the next.
+  if (used() > bottom && height < tallestClient_) {
+    SetClientHeight(std::min(tallestClient_, height + used() - bottom));
+    if (ClientHeight() > height) return ArrangeFields();
+  }
   while (used() > bottom) {
     auto longest = std::max_element(lines.begin(), lines.end());
     if (*longest <= 1) break;

@@ -44,6 +44,8 @@ class TInspectorForm : public TForm {
   // The widest the client area may grow so that the steps show every column with their
   // numbers less cut (the room beside the owner); it never grows past it, nor shrinks.
   void SetWidestClient(int width) { widestClient_ = width; }
+  // Likewise the tallest it may grow so that the fields show their whole texts.
+  void SetTallestClient(int height) { tallestClient_ = height; }
   // Runs when the user selects a row of Steps.
   void SetOnStepSelected(std::function<void(std::size_t)> handler);
 
@@ -52,4 +54,5 @@ class TInspectorForm : public TForm {
   void ArrangeFields();
   StepsTable shownSteps_;
   int widestClient_ = 0;
+  int tallestClient_ = 0;
 };

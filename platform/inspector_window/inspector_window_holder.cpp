@@ -9,12 +9,14 @@ void AddInspectCommand(TControl& control, std::function<void()> inspect) {
 void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step) {
   if (!window_) {
     Application->CreateForm(window_, owner_);
-    // As wide as the room on the roomier side of the owner's window allows.
+    // As wide as the room on the roomier side of the owner's window allows, as tall as the
+    // screen.
     const window_system::Bounds owner = window_system::WindowFrame(owner_.Native());
     const window_system::Bounds area = window_system::WorkArea(owner_.Native());
-    const int frame = window_system::WindowFrame(window_->Native()).Width - window_->ClientWidth();
+    const window_system::Bounds frame = window_system::WindowFrame(window_->Native());
     const int room = std::max(area.Left + area.Width - (owner.Left + owner.Width), owner.Left - area.Left);
-    window_->SetWidestClient(room - TForm::kGapBeside - frame);
+    window_->SetWidestClient(room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()));
+    window_->SetTallestClient(area.Height - (frame.Height - window_->ClientHeight()));
     window_->SetOnStepSelected([this](std::size_t row) {
       if (step_) window_->ShowInspection(step_(row));
     });

@@ -65,7 +65,7 @@ TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
             "Then 1 + e = 1.000000059604644775390625 exactly; stored in single: 1, rounded down, a tie broken to even: "
             "not greater than 1, the loop ends.");
   EXPECT_EQ(i.Steps.rows[24], (std::vector<std::string>{"not listed", "5.9604644775390625E-8", "1.000000059604644775390625",
-                                                        "1", "rounded down, a tie broken to even", "no"}));
+                                                        "1", "down, tie to even", "no"}));
   // Near 1: the exact sum on the midpoint, compared as 1.
   const Plot& p = i.Picture;
   EXPECT_EQ(p.caption, "1 + e is on the midpoint: a tie, rounds to 1.");

@@ -2,7 +2,7 @@
 // form, works its controls as a user would, and grabs the window, the message box a step
 // brought up, or the window a step opened over it (the inspector). Each step after the picture's path names a control: alone it is
 // clicked; "Name:Keys" gives it the focus and types the key sequence; "Name=Text" replaces
-// its text by typing.
+// its text by typing (in a radio group, clicks the item of that caption).
 //   zelvar_screenshot docs/screenshots/zelvar.png Button1 Memo1:Ctrl+End
 //   quindle2_screenshot docs/screenshots/quindle2-error.png EditX=abc Button2
 //   quindle2_screenshot docs/screenshots/quindle2-inspector.png Button1 EditSum:Ctrl+I
@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdio>
 #include <string>
@@ -55,6 +56,12 @@ bool Work(const std::string& step) {
     return true;
   }
   const QString typed = QString::fromStdString(step.substr(end + 1));
+  // In a radio group, "Name=Caption" clicks the item of that caption.
+  for (QRadioButton* item : widget->findChildren<QRadioButton*>())
+    if (step[end] == '=' && item->text().remove('&') == typed) {
+      QTest::mouseClick(item, Qt::LeftButton);
+      return true;
+    }
   widget->setFocus();
   if (step[end] == ':') {
     QTest::keySequence(widget, QKeySequence(typed));
