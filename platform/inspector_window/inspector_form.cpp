@@ -1,6 +1,7 @@
 #include "inspector_form.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "plot_drawing.h"
@@ -92,7 +93,8 @@ void TInspectorForm::ShowInspection(const Inspection& inspection) {
     Steps->SetRows(steps.columns, steps.rows, steps.marked);
     shownSteps_ = steps;
     const int wanted = std::min(Steps->WidthToShow(kWantedDigits) + 2 * kMargin, widestClient_);
-    if (wanted > ClientWidth()) SetClientWidth(wanted);
+    if (InOneColumn()) SetClientWidth(screenClientWidth_);
+    else if (wanted > ClientWidth()) SetClientWidth(wanted);
   }
   StepsNote->SetText(Lines(steps.note));
   ArrangeFields();
@@ -110,7 +112,44 @@ void TInspectorForm::SetOnStepSelected(std::function<void(std::size_t)> handler)
 // Each field as tall as its text, within a cap of lines (a longer text scrolls); the window
 // grows to the screen's height for them, then the caps come down, the longest first, until
 // Origin keeps room for its first lines. The table at the foot shows at least kRowsInView rows.
+bool TInspectorForm::InOneColumn() const {
+  return screenClientWidth_ > 0 && screenClientWidth_ < Description.Width;
+}
+
+// On a screen narrower than the window as designed: every field as tall as its text, then
+// the picture, the note and the steps, each across the whole width, one under the other.
+void TInspectorForm::ArrangeInOneColumn() {
+  const int width = ClientWidth();
+  const int fieldLeft = Notice->Left(), fieldWidth = width - kMargin - fieldLeft;
+  int top = kMargin;
+  const std::pair<TLabel*, TTextView*> fields[] = {
+      {NoticeLabel, Notice}, {ShownLabel, Shown}, {FormatLabel, Format}, {ExactValueLabel, ExactValue},
+      {BitsLabel, Bits},     {HexLabel, Hex},     {BelowLabel, Below},   {AboveLabel, Above},
+      {SpacingLabel, Spacing}, {OriginLabel, Origin}};
+  for (const auto& [label, field] : fields) {
+    const int h = field->HeightOfLines(std::max(1, field->LinesAt(fieldWidth)));
+    field->SetBounds(fieldLeft, top, fieldWidth, h);
+    label->SetBounds(kMargin, top + kLabelDrop, label->Width(), kLabelHeight);
+    top += h + kFieldGap;
+  }
+  const int across = width - 2 * kMargin;
+  Plot->SetBounds(kMargin, top + kMargin, across, Plot->Height());
+  top = Plot->Top() + Plot->Height() + kMargin;
+  StepsNoteLabel->SetBounds(kMargin, top, StepsNoteLabel->Width(), kLabelHeight);
+  top += kLabelHeight + 3;
+  const int noteHeight = StepsNote->HeightOfLines(std::max(1, StepsNote->LinesAt(across)));
+  StepsNote->SetBounds(kMargin, top, across, noteHeight);
+  top += noteHeight + kMargin;
+  StepsLabel->SetBounds(kMargin, top, StepsLabel->Width(), kLabelHeight);
+  top += kLabelHeight + 3;
+  const int lineHeight = window_system::LineHeight(Steps->Native());
+  const int tableHeight = kRowsInView * (lineHeight + kRowPadding) + kTableExtra;
+  Steps->SetBounds(kMargin, top, across, tableHeight);
+  SetClientHeight(top + tableHeight + kMargin);
+}
+
 void TInspectorForm::ArrangeFields() {
+  if (InOneColumn()) return ArrangeInOneColumn();
   const int width = ClientWidth(), height = ClientHeight();
   const int lineHeight = window_system::LineHeight(Steps->Native());
   const int tableHeight = kRowsInView * (lineHeight + kRowPadding) + kTableExtra;

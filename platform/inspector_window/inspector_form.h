@@ -44,15 +44,23 @@ class TInspectorForm : public TForm {
   // The widest the client area may grow so that the steps show every column with their
   // numbers less cut (the room beside the owner); it never grows past it, nor shrinks.
   void SetWidestClient(int width) { widestClient_ = width; }
-  // Likewise the tallest it may grow so that the fields show their whole texts.
-  void SetTallestClient(int height) { tallestClient_ = height; }
+  // The screen's room for the client area: the tallest the window may grow so that the
+  // fields show their whole texts; narrower than the window as designed (a phone), the
+  // window takes the screen's width and shows everything in one column, to be scrolled.
+  void SetScreenClient(int width, int height) {
+    screenClientWidth_ = width;
+    tallestClient_ = height;
+  }
   // Runs when the user selects a row of Steps.
   void SetOnStepSelected(std::function<void(std::size_t)> handler);
 
  private:
   // The fields as tall as their texts, the table tall enough for its rows in view.
   void ArrangeFields();
+  void ArrangeInOneColumn();
+  bool InOneColumn() const;
   StepsTable shownSteps_;
   int widestClient_ = 0;
   int tallestClient_ = 0;
+  int screenClientWidth_ = 0;
 };

@@ -16,7 +16,8 @@ void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<In
     const window_system::Bounds frame = window_system::WindowFrame(window_->Native());
     const int room = std::max(area.Left + area.Width - (owner.Left + owner.Width), owner.Left - area.Left);
     window_->SetWidestClient(room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()));
-    window_->SetTallestClient(area.Height - (frame.Height - window_->ClientHeight()));
+    window_->SetScreenClient(area.Width - (frame.Width - window_->ClientWidth()),
+                             area.Height - (frame.Height - window_->ClientHeight()));
     window_->SetOnStepSelected([this](std::size_t row) {
       if (step_) window_->ShowInspection(step_(row));
     });

@@ -166,3 +166,39 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"800 x 1080: below", {0, 0, 800, 1080}, {201, 173, 522, 148}, {136, 329, 664, 717}}));
 
 }  // namespace
+
+namespace {
+
+// On a phone the inspector takes the screen's width and lays out one column: the fields,
+// then the picture, the note and the steps, none over another, none past the right edge.
+TEST_F(Quindle2InspectorWindow, OnAPhoneEverythingIsInOneColumn) {
+  headless::SetWorkArea({0, 0, 390, 844});
+  Form1->Show();
+  headless::Click(*Form1->Button1);
+  headless::PressCtrl(*Form1->EditSum, 'I');
+  const NativeWindow& inspector = *Inspector();
+  headless::SetWorkArea({0, 0, 1280, 1024});
+  EXPECT_LE(inspector.frame.Width, 390);
+  std::vector<const NativeControl*> shown;
+  for (const NativeControl* c : inspector.controls)
+    if (c->bounds.Width > 0 && c->bounds.Height > 0) shown.push_back(c);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const window_system::Bounds& a = shown[i]->bounds;
+    EXPECT_TRUE(a.Left >= 0 && a.Left + a.Width <= inspector.clientWidth && a.Top >= 0 &&
+                a.Top + a.Height <= inspector.clientHeight)
+        << shown[i]->name;
+    for (std::size_t j = 0; j < i; ++j) {
+      const window_system::Bounds& b = shown[j]->bounds;
+      EXPECT_FALSE(a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+                   b.Top < a.Top + a.Height)
+          << shown[i]->name << " over " << shown[j]->name;
+    }
+  }
+  const auto top = [&](const char* name) { return headless::ControlNamed(inspector, name)->bounds.Top; };
+  EXPECT_LT(top("Origin"), top("Plot"));
+  EXPECT_LT(top("Plot"), top("StepsNote"));
+  EXPECT_LT(top("StepsNote"), top("Steps"));
+  EXPECT_EQ(headless::ControlNamed(inspector, "Plot")->bounds.Width, inspector.clientWidth - 16);
+}
+
+}  // namespace
