@@ -4,6 +4,8 @@
 // Built once per program: FORM_HEADER and INSPECTOR_HEADER name its units, CASES its table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct Case {
 };
 
 #if defined(ZELVAR)
+constexpr const char* kProgram = "Zelvar";
 const std::vector<RunOption>& kOptions = kZelvarOptions;
 const Case kCases[] = {
     {{"--run=double", "--inspect-line=53"}, {}, "2.22044604925031E-16: line 53, double", ""},
@@ -28,6 +31,7 @@ const Case kCases[] = {
     {{"--precision=extended"}, {}, "", ""},
 };
 #elif defined(QUINDLE2)
+constexpr const char* kProgram = "Quindle2";
 const std::vector<RunOption>& kOptions = kQuindle2Options;
 const Case kCases[] = {
     {{"--x=-9,5", "--eps=1,0e-9", "--sep=,", "--run=single", "--inspect=Sum"},
@@ -36,6 +40,7 @@ const Case kCases[] = {
     {{"--x=abc", "--run=single", "--inspect=Sum"}, {{"EditX", "abc"}}, "", "'abc' is not a valid floating point value."},
 };
 #else
+constexpr const char* kProgram = "Quindle1";
 const std::vector<RunOption>& kOptions = kQuindle1Options;
 const Case kCases[] = {
     {{"--run", "--inspect=N"}, {{"Edit1", "2097153"}}, "2097153: N, single, after pass 2097152", ""},
@@ -91,6 +96,66 @@ TEST(CommandLine, MakesTheRunAndInspectsAsByHand) {
     EXPECT_EQ(boxes.size(), c.box.empty() ? 0u : 1u);
     if (!boxes.empty()) EXPECT_TRUE(boxes[0].text.starts_with(c.box)) << boxes[0].text;
   }
+}
+
+std::string FileText(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The `quoted` items of a README table's cell.
+std::vector<std::string> Quoted(const std::string& cell) {
+  std::vector<std::string> items;
+  for (std::size_t at = cell.find('`'); at != std::string::npos; at = cell.find('`', at)) {
+    const std::size_t end = cell.find('`', at + 1);
+    items.push_back(cell.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return items;
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, by);)
+    if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The README's exercise table gives each run as a link and as a command line: the command
+// line opens the inspector on the number the exercise sheet says its link shows.
+TEST(CommandLine, TheReadmesCommandLinesShowWhatTheExerciseSheetsLinksShow) {
+  const std::string readme = FileText(README_PATH), sheet = FileText(EXERCISES_PATH);
+  const std::size_t table = readme.find("| Predict | Link | On the desktop |");
+  ASSERT_NE(table, std::string::npos);
+  int checked = 0;
+  for (const std::string& line : Split(readme.substr(table, readme.find("\n\n", table) - table), '\n')) {
+    const std::vector<std::string> cells = Split(line, '|');
+    if (cells.size() != 3 || cells[1].find('`') == std::string::npos) continue;
+    const std::vector<std::string> links = Quoted(cells[1]), commands = Quoted(cells[2]);
+    ASSERT_EQ(links.size(), commands.size()) << line;
+    for (std::size_t k = 0; k < links.size(); ++k) {
+      std::vector<std::string> words = Split(commands[k], ' ');
+      if (words.front() != kProgram || commands[k].find("...") != std::string::npos) continue;
+      std::string href = links[k];
+      for (std::size_t at = href.find('&'); at != std::string::npos; at = href.find('&', at + 5)) href.replace(at, 1, "&amp;");
+      const std::size_t link = sheet.find("href=\"" + href + "\" data-shows=\"");
+      ASSERT_NE(link, std::string::npos) << href;
+      const std::size_t value = sheet.find("data-shows=\"", link) + 12;
+      const std::string shows = sheet.substr(value, sheet.find('"', value) - value);
+      SCOPED_TRACE(commands[k]);
+      words.erase(words.begin());
+      ASSERT_EQ(Start(words), -1);
+      std::string shown;
+      Application->WhenShown([&] { shown = ShownInInspector(); });
+      Application->Run();
+      EXPECT_TRUE(shown.starts_with(shows + ":")) << shown << " against " << shows;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(CommandLine, HelpAndAWrongOptionEndTheProgramWithABox) {
