@@ -94,10 +94,13 @@ TEST(CommandLine, MakesTheRunAndInspectsAsByHand) {
     EXPECT_EQ(shown, c.shown);
     const std::vector<headless::ShownBox>& boxes = headless::ShownBoxes();
     EXPECT_EQ(boxes.size(), c.box.empty() ? 0u : 1u);
-    if (!boxes.empty()) EXPECT_TRUE(boxes[0].text.starts_with(c.box)) << boxes[0].text;
+    if (!boxes.empty()) {
+      EXPECT_TRUE(boxes[0].text.starts_with(c.box)) << boxes[0].text;
+    }
   }
 }
 
+#ifdef README_PATH
 std::string FileText(const char* path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
@@ -157,6 +160,7 @@ TEST(CommandLine, TheReadmesCommandLinesShowWhatTheExerciseSheetsLinksShow) {
   }
   EXPECT_GT(checked, 0);
 }
+#endif
 
 TEST(CommandLine, HelpAndAWrongOptionEndTheProgramWithABox) {
   EXPECT_EQ(Start({"--help"}), 0);
