@@ -17,9 +17,8 @@ void TTextView::SetText(const std::string& text) {
 }
 
 namespace {
-// A text's frame and margins on every platform fit within these: 1 or 2 pixels of frame
-// and 2 to 4 of margin on each side.
-constexpr int kInsetWidth = 12;
+// A text's frame and margins, above and below, on every platform fit within this: 1 or 2
+// pixels of frame and 2 to 4 of margin on each side. The width they take the backend says.
 constexpr int kInsetHeight = 10;
 }  // namespace
 
@@ -28,7 +27,7 @@ int TTextView::HeightOfLines(int lines) const { return lines * window_system::Li
 // Words fill a line while they fit; a word wider than a line takes as many lines as its
 // width needs.
 int TTextView::LinesAt(int width) const {
-  const int room = std::max(1, width - kInsetWidth);
+  const int room = std::max(1, width - window_system::TextInsetWidth(Native()));
   const auto widthOf = [this](std::string_view text) { return window_system::TextWidth(Native(), std::string(text)); };
   const int space = widthOf(" ");
   int lines = 0;

@@ -222,6 +222,9 @@ void SetGroupedText(NativeControl& control, const std::string& text, const std::
                     const std::vector<int>& inserted);
 // The width in pixels of `text` on one line in the control's font.
 int TextWidth(const NativeControl& control, const std::string& text);
+// Texts: the width a text's frame and margins take from its box, so that the layer wraps
+// its words in the room the control itself wraps them in.
+int TextInsetWidth(const NativeControl& text);
 // Memos: appends `text` at the very end; the view follows so that the end is in sight.
 void AppendText(NativeControl& memo, const std::string& text);
 // Radio groups: one radio button per item, in order; the layer places them (PlaceItem).

@@ -47,3 +47,33 @@ test('in Zelvar\'s listing, the line tapped', async (t) => {
   await page.waitForSelector('#Inspector:not([hidden])');
   assert.match(await shownNumber(page), /^1: line 1, single$/);
 });
+
+// The inspector on a phone: one column as wide as the screen, every control's box within
+// the viewport's width; its close box and the table's rows take a finger.
+for (const size of [{ width: 390, height: 844 }, { width: 360, height: 640 }]) {
+  test(`the inspector in one column at ${size.width} x ${size.height}`, async (t) => {
+    const page = await shared.browser.newPage();
+    t.after(() => page.close());
+    await page.setViewport({ ...PHONE, ...size });
+    await page.goto(`${shared.site.url}quindle2.html`);
+    await page.waitForSelector('section.form-window:not([hidden])');
+    await tap(page, '#Button1');
+    await tap(page, '#EditSum');
+    await tap(page, '#InspectByTouch');
+    await page.waitForSelector('#Inspector:not([hidden])');
+    const boxes = await page.$$eval('#Inspector .control', (controls) =>
+      controls.filter((c) => c.offsetWidth > 0).map((c) => {
+        const r = c.getBoundingClientRect();
+        return { id: c.id, left: r.left + scrollX, right: r.right + scrollX, top: r.top, bottom: r.bottom };
+      }));
+    for (const b of boxes) assert.ok(b.left >= 0 && b.right <= size.width, JSON.stringify(b));
+    const top = (id) => boxes.find((b) => b.id === id).top;
+    assert.ok(top('Origin') < top('Plot') && top('Plot') < top('StepsNote') && top('StepsNote') < top('Steps'));
+    for (const [label, field] of [['ExactValueLabel', 'ExactValue'], ['OriginLabel', 'Origin']])
+      assert.ok(boxes.find((b) => b.id === label).right <= boxes.find((b) => b.id === field).left, field);
+    const close = await (await page.$('#Inspector .close-box')).boundingBox();
+    assert.ok(close.width >= 44 && close.height >= 44, JSON.stringify(close));
+    const row = await (await page.$('#Steps tbody tr')).boundingBox();
+    assert.ok(row.height >= 44, JSON.stringify(row));
+  });
+}

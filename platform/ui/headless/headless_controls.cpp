@@ -62,6 +62,8 @@ std::string GetText(const NativeControl& control) {
   return control.text;
 }
 
+int TextInsetWidth(const NativeControl&) { return 12; }
+
 int TextWidth(const NativeControl&, const std::string& text) {
   int characters = 0;
   for (std::size_t i = 0; i < text.size();) {

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <cmath>
 
 #include "qt_native.h"
 #include "qt_widgets.h"
@@ -153,6 +155,13 @@ int TextWidth(const NativeControl& control, const std::string& text) {
 }
 
 int LineHeight(const NativeControl& control) { return control.widget->fontMetrics().height(); }
+
+// A QPlainTextEdit's frame and its document's margin on each side, and a pixel to spare.
+int TextInsetWidth(const NativeControl& text) {
+  const auto* edit = qobject_cast<const QPlainTextEdit*>(text.widget);
+  if (!edit) return 12;
+  return 2 * (edit->frameWidth() + static_cast<int>(std::ceil(edit->document()->documentMargin()))) + 2;
+}
 
 // As if typed at the end: the caret goes there and the view follows it.
 void AppendText(NativeControl& memo, const std::string& text) {

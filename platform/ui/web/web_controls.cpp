@@ -158,6 +158,9 @@ int TextWidth(const NativeControl& control, const std::string& text) {
   return static_cast<int>(std::ceil(width));
 }
 
+// page.css gives a text a pixel of border and 3 of padding on each side; the rest spare.
+int TextInsetWidth(const NativeControl&) { return 12; }
+
 // page.css gives each control its line height in pixels; the computed style has it even
 // while the window is hidden. A "normal" one is the font's size and a fifth.
 int LineHeight(const NativeControl& control) {

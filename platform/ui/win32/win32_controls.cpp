@@ -317,6 +317,20 @@ int TextWidth(const NativeControl& control, const std::string& text) {
   return ExtentOf(control.hwnd, win32::Wide(text), win32::FormFont(win32::kDesignDpi));
 }
 
+// In the design's pixels: the control's border, and its formatting rectangle's inset on
+// each side (Rewrap keeps the two sides alike), as the edit wraps with no scroll bar.
+int TextInsetWidth(const NativeControl& text) {
+  RECT window{}, client{}, format{};
+  GetWindowRect(text.hwnd, &window);
+  GetClientRect(text.hwnd, &client);
+  SendMessageW(text.hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const int dpi = win32::DpiOf(text.hwnd);
+  const bool bar = GetWindowLongW(text.hwnd, GWL_STYLE) & WS_VSCROLL;
+  const int border = (window.right - window.left) - client.right -
+                     (bar ? GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi)) : 0);
+  return win32::Unscaled(border + 2 * (format.left - client.left), dpi) + 1;
+}
+
 // In the design's pixels: the height of a character cell of the font at 96 DPI.
 int LineHeight(const NativeControl& control) {
   HDC dc = GetDC(control.hwnd);
