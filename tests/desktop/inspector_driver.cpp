@@ -103,6 +103,8 @@ QStringList ContextMenuItems(TControl& control, QPoint at) {
 bool CloseWithEscape(const TForm& owner, const TControl& focus) {
   QWidget* inspector = InspectorOf(owner);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  return !inspector->isVisible() && QTest::qWaitForWindowActive(WindowOf(owner)) &&
-         QApplication::focusWidget() == WidgetOf(focus);
+  // The activation goes through the window system, which may take a turn of the loop.
+  return !inspector->isVisible() && QTest::qWaitFor([&] {
+    return QApplication::activeWindow() == WindowOf(owner) && QApplication::focusWidget() == WidgetOf(focus);
+  });
 }
