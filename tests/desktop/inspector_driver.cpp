@@ -108,3 +108,15 @@ bool CloseWithEscape(const TForm& owner, const TControl& focus) {
     return QApplication::activeWindow() == WindowOf(owner) && QApplication::focusWidget() == WidgetOf(focus);
   });
 }
+
+void CheckInspected(const TForm& owner, const InspectedNumber& row) {
+  QVERIFY(OpenInspector(owner, *row.control, row.how, row.at));
+  QCOMPARE(ShownFields(owner), ModelledFields(row.value, row.format));
+  QCOMPARE(FieldText(owner, "Format"), row.formatName);
+  if (row.opened) row.opened();
+  QCOMPARE(PressInSteps(owner, Qt::Key_Up), row.stepBefore);
+  QCOMPARE(ShownFields(owner), ModelledFields(row.valueBefore, row.format));
+  if (row.stepped) row.stepped();
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(CloseWithEscape(owner, *row.control));
+}
