@@ -104,7 +104,8 @@ void RevealWindow(NativeWindow& window);
 // Hides the window, and nothing else: no event, no other window hidden or activated.
 void HideWindow(NativeWindow& window);
 bool IsWindowShown(const NativeWindow& window);
-// The window the keyboard works in (a box over it aside).
+// The window the keyboard works in; also while an error box that was over it is still
+// giving the activation back.
 bool IsWindowActive(const NativeWindow& window);
 
 // ---- What the user asks of a control ---------------------------------------------
