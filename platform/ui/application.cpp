@@ -57,8 +57,15 @@ void TApplication::Shutdown() {
   started_ = false;
 }
 
+// The box takes the keyboard while it is up; afterwards the control that had the focus
+// has it again, where the box waited for its closing (a browser's dialog gives it back
+// itself).
 void TApplication::ShowException(const std::string& message) const {
+  TControl* focus = nullptr;
+  for (const auto& form : forms_)
+    if (form->Visible() && window_system::IsWindowActive(form->Native())) focus = form->FocusedControl();
   ShowErrorReport(title_, message);
+  if (focus && window_system::PlatformCapabilities().errorBoxWaits) window_system::FocusControl(focus->Native());
 }
 
 std::optional<int> TApplication::Answer(const RunArguments& run, const std::vector<RunOption>& options) {

@@ -57,7 +57,8 @@ class TApplication {
   // and the exit code returned, 0 or 2, with everything shut down. Nothing otherwise.
   std::optional<int> Answer(const RunArguments& run, const std::vector<RunOption>& options);
   TForm* MainForm() const { return mainForm_; }
-  // The error report of an escaped error, captioned with the title.
+  // The error report of an escaped error, captioned with the title; the focus is where it
+  // was once the box is closed.
   void ShowException(const std::string& message) const;
 
  private:

@@ -20,7 +20,7 @@ std::string ErrorReportDisplayText(const std::string& report);
 // Windows' own message boxes, which users paste into their reports.
 std::string ErrorReportCopyText(const std::string& title, const std::string& report);
 
-// Shows the box and waits for OK where the window system's boxes wait; afterwards the
-// window that was active, and its focused control, are active again. Nothing the box
-// loads may change the arithmetic: the floating-point setting is the same afterwards.
+// Shows the box and waits for OK where the window system's boxes wait (the application
+// gives the focus back afterwards: TApplication::ShowException). Nothing the box loads may
+// change the arithmetic: the floating-point setting is the same afterwards.
 void ShowErrorReport(const std::string& title, const std::string& message);

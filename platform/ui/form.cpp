@@ -1,8 +1,10 @@
 #include "form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screen_placement.h"
+#include "window_rules.h"
 
 namespace {
 // The forms were laid out on a desktop whose window frame took 8 pixels across (a 4-pixel
@@ -12,14 +14,28 @@ constexpr int kDesignFrameWidth = 8;
 constexpr int kDesignFrameHeight = 27;
 }  // namespace
 
-TForm::TForm(TForm* owner) {
+TForm::TForm(TForm* owner) : owner_(owner) {
   window_ = window_system::CreateFormWindow(
       {.Resized = window_system::Guarded([this] { AlignControls(); }),
-       .Closed = window_system::Guarded([this] { if (onClosed_) onClosed_(); })},
+       .CloseAsked = window_system::Guarded([this] { Close(); }),
+       .KeyPressed = window_system::GuardedKeys([this](const window_system::KeyPress& key) { return KeyPressed(key); }),
+       .Minimised = window_system::Guarded([this] {
+         for (TForm* owned : owned_) owned->OwnerMinimised();
+       }),
+       .Restored = window_system::Guarded([this] {
+         for (TForm* owned : owned_) owned->OwnerRestored();
+       })},
       owner ? &owner->Native() : nullptr);
+  if (owner_) owner_->owned_.push_back(this);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+  if (owner_) std::erase(owner_->owned_, this);
+  for (TForm* owned : owned_) {
+    owned->owner_ = nullptr;
+    owned->opener_ = nullptr;
+  }
+}
 
 void TForm::SetCaption(const std::string& caption) {
   window_system::SetWindowCaption(*window_, caption);
@@ -27,6 +43,7 @@ void TForm::SetCaption(const std::string& caption) {
 
 // Once more when shown: some window systems give a window its frame only then.
 void TForm::Show() {
+  NoteOpener();
   window_system::ShowWindow(*window_);
   KeepOnScreen();
 }
@@ -34,6 +51,7 @@ void TForm::Show() {
 // window system does not move (a page's flow) stays, and the window goes where it does not
 // need the owner moved.
 void TForm::ShowBeside(const TForm& other) {
+  NoteOpener();
   window_system::ShowWindow(*window_);
   if (!placedBeside_) {
     const window_system::Bounds owner = window_system::WindowFrame(other.Native());
@@ -65,7 +83,53 @@ void TForm::SetClientHeight(int height) {
   AlignControls();
 }
 
-void TForm::Close() { window_system::CloseWindow(*window_); }
+// An owned form shown from its owner remembers the control the focus was on, to give it
+// back on closing; shown again while the focus is in it, it keeps the one it has.
+void TForm::NoteOpener() {
+  hiddenWithOwner_ = false;
+  if (!owner_ || (Visible() && window_system::IsWindowActive(*window_))) return;
+  opener_ = window_system::IsWindowActive(owner_->Native()) ? owner_->FocusedControl() : nullptr;
+}
+
+// The focus goes back to the owner only if it was in the form: closed while the user works
+// elsewhere, the form leaves the focus where it is. It goes back before the form hides, so
+// that the window system never picks another window to activate meanwhile.
+void TForm::Close() {
+  if (!Visible()) return;
+  TControl* opener = std::exchange(opener_, nullptr);
+  if (window_system::IsWindowActive(*window_) && owner_ && owner_->Visible()) {
+    if (!opener) opener = owner_->FocusedControl();
+    if (opener) window_system::FocusControl(opener->Native());
+  }
+  for (TForm* owned : owned_) owned->Close();
+  window_system::HideWindow(*window_);
+  if (onClosed_) onClosed_();
+}
+
+bool TForm::KeyPressed(const window_system::KeyPress& key) {
+  if (!owner_ || !window_rules::ClosesOwnedWindow(key)) return false;
+  Close();
+  return true;
+}
+
+// An owned form goes to the taskbar with its owner, and comes back with it where it was,
+// leaving the activation to the window system.
+void TForm::OwnerMinimised() {
+  if (!Visible()) return;
+  window_system::HideWindow(*window_);
+  hiddenWithOwner_ = true;
+}
+
+void TForm::OwnerRestored() {
+  if (!std::exchange(hiddenWithOwner_, false)) return;
+  window_system::RevealWindow(*window_);
+}
+
+TControl* TForm::FocusedControl() const {
+  for (const auto& control : controls_)
+    if (window_system::HasFocus(control->Native())) return control.get();
+  return nullptr;
+}
 
 void TForm::SetPlacement(const std::string& caption, int left, int top, int width, int height) {
   SetCaption(caption);

@@ -14,8 +14,9 @@
 
 class TForm : public TObject {
  public:
-  // A form with an owner is not modal: it stays above its owner and closes with it, and
-  // Escape closes it.
+  // A form with an owner is not modal: it stays above its owner, Escape closes it, it
+  // hides and comes back with its owner, and on closing it gives the focus back to the
+  // owner's control it was opened from.
   explicit TForm(TForm* owner = nullptr);
   ~TForm() override;
   TForm(const TForm&) = delete;
@@ -32,6 +33,8 @@ class TForm : public TObject {
   // (PlacedBeside, screen_placement.h).
   void ShowBeside(const TForm& other);
   static constexpr int kGapBeside = 8;  // between the two windows
+  // Hides the form and the forms it owns; the focus goes back as the user's closing gives
+  // it (an owned form's opener), then the OnClosed handler runs.
   void Close();
   bool Visible() const { return window_system::IsWindowShown(*window_); }
 
@@ -40,6 +43,8 @@ class TForm : public TObject {
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   // The control of that name, or null.
   TControl* FindControl(const std::string& name) const;
+  // The control that holds the form's keyboard focus, or null.
+  TControl* FocusedControl() const;
   // Called once the window has been closed; the application ends the loop on its main form.
   void SetOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
@@ -48,12 +53,20 @@ class TForm : public TObject {
   void Load(const TFormDescription<Form>& description);
 
  private:
+  void NoteOpener();
+  bool KeyPressed(const window_system::KeyPress& key);
+  void OwnerMinimised();
+  void OwnerRestored();
   void SetPlacement(const std::string& caption, int left, int top, int width, int height);
   void KeepOnScreen();
   TControl& Insert(std::unique_ptr<TControl> control);
   void AlignControls();
   void ArrangeTabOrder();
 
+  TForm* owner_ = nullptr;
+  std::vector<TForm*> owned_;
+  TControl* opener_ = nullptr;    // an owned form: the owner's control it was opened from
+  bool hiddenWithOwner_ = false;  // an owned form: hidden as its owner went to the taskbar
   bool placedBeside_ = false;
   std::function<void()> onClosed_;
   window_system::NativeWindowPtr window_;

@@ -15,6 +15,8 @@ bool OpensMenu(const KeyPress& key) {
   return (key.key == Key::Menu && key.modifiers == 0) || (key.key == Key::F10 && key.modifiers == window_system::kShift);
 }
 
+bool ClosesOwnedWindow(const KeyPress& key) { return key.key == Key::Escape && key.modifiers == 0; }
+
 bool Copies(const KeyPress& key) { return GivesCommand(key, 'C'); }
 
 std::string ShortcutText(char letter) { return letter ? std::string("Ctrl+") + letter : std::string(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The rules by which the layer answers what the user asks of a control, the same on every
-// platform: which keys give a command or open the menu, which edit entries a menu lists,
-// where a menu opened from the keyboard appears, which line holds a memo's caret.
+// platform: which keys give a command, open the menu or close an owned window, which edit
+// entries a menu lists, where a menu opened from the keyboard appears, which line holds a
+// memo's caret.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace window_rules {
 bool GivesCommand(const window_system::KeyPress& key, char letter);
 // The Menu key alone, or Shift+F10.
 bool OpensMenu(const window_system::KeyPress& key);
+// Escape alone, in an owned window that none of its controls took it in.
+bool ClosesOwnedWindow(const window_system::KeyPress& key);
 // Ctrl+C alone.
 bool Copies(const window_system::KeyPress& key);
 // "Ctrl+I" for 'I'; empty for no key.

@@ -73,10 +73,7 @@ struct Bounds {
   friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
-struct WindowEvents {
-  Callback Resized;  // the client area changed size
-  Callback Closed;   // the user closed the window (an owned window: also by Escape)
-};
+struct WindowEvents;  // what a window reports (below, with the keys)
 
 struct NativeWindowDeleter {
   void operator()(NativeWindow* window) const;
@@ -85,9 +82,7 @@ using NativeWindowPtr = std::unique_ptr<NativeWindow, NativeWindowDeleter>;
 
 // A hidden top-level window in the form font and the button-face colour, with the
 // program's icon. An owned window (`owner` not null) is not modal: it stays above its
-// owner, has no taskbar button of its own, hides when its owner is hidden and is destroyed
-// with it; Escape closes it as its close box does (it is hidden, not destroyed, and the
-// owner is active again).
+// owner, has no taskbar button of its own and is destroyed with it.
 NativeWindowPtr CreateFormWindow(WindowEvents events, NativeWindow* owner = nullptr);
 void SetWindowCaption(NativeWindow& window, const std::string& caption);
 // Places the window at `left`, `top` on the screen with a client area of the given size.
@@ -103,8 +98,15 @@ int ClientWidth(const NativeWindow& window);
 int ClientHeight(const NativeWindow& window);
 // Shows the window, or raises it if shown, and makes it the active window.
 void ShowWindow(NativeWindow& window);
-void CloseWindow(NativeWindow& window);
+// Shows the window where it was, leaving the active window as it is (an owned window
+// coming back with its owner).
+void RevealWindow(NativeWindow& window);
+// Hides the window, and nothing else: no event, no other window hidden or activated.
+void HideWindow(NativeWindow& window);
 bool IsWindowShown(const NativeWindow& window);
+// The window the keyboard works in; also while an error box that was over it is still
+// giving the activation back.
+bool IsWindowActive(const NativeWindow& window);
 
 // ---- What the user asks of a control ---------------------------------------------
 
@@ -149,6 +151,16 @@ class KeyCallback {
   std::function<bool(const KeyPress&)> function_;
 };
 KeyCallback GuardedKeys(std::function<bool(const KeyPress&)> function);
+
+// What a window reports; the layer decides what follows (form.cpp: an owned window's
+// Escape, hiding with its owner, where the focus goes).
+struct WindowEvents {
+  Callback Resized;        // the client area changed size
+  Callback CloseAsked;     // the user asked to close it (its close box, the system's Close)
+  KeyCallback KeyPressed;  // a key in it that neither a control nor a menu took (Escape)
+  Callback Minimised;      // it went to the taskbar (with the application, where that goes whole)
+  Callback Restored;       // back from the taskbar
+};
 
 class MenuCallback {
  public:
@@ -271,6 +283,9 @@ void CopyToClipboard(const std::string& text);
 // branch.
 struct Capabilities {
   bool menuPastes = true;  // a menu of the program's own may paste (a browser lets only its own)
+  // ShowErrorBox returns once the box is closed, and the layer gives the focus back; a
+  // browser's dialog cannot block the page's code, and gives the focus back itself.
+  bool errorBoxWaits = true;
 };
 Capabilities PlatformCapabilities();
 
@@ -328,14 +343,19 @@ int LineHeight(const NativeControl& control);
 // The order in which Tab visits the controls (a radio group is one stop, at its checked
 // button); the first gets the focus.
 void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order);
+// Whether the control holds its window's keyboard focus: it has it now, or gets it back
+// when its window is active again (a radio group: one of its buttons).
+bool HasFocus(const NativeControl& control);
+// Makes the control's window the active one and gives the control the focus.
+void FocusControl(NativeControl& control);
 
 // ---- The error report ---------------------------------------------------------------
 
 // A modal box: `caption` as its title, the stop icon, `text` and one OK button. While it
-// is up the program's other windows take no input; afterwards the window that was active
-// and its focused control are active again. `text` is what is shown, as the layer made it
-// (error_report.h); copying from the box (Ctrl+C, or the page's copy) gives `copyText`
-// exactly. A backend whose boxes do not block (the browser) returns at once.
+// is up the program's other windows take no input. `text` is what is shown, as the layer
+// made it (error_report.h); copying from the box (Ctrl+C, or the page's copy) gives
+// `copyText` exactly. It returns once the box is closed where the platform's boxes wait
+// (Capabilities::errorBoxWaits), at once where not.
 void ShowErrorBox(const std::string& caption, const std::string& text,
                   const std::string& copyText);
 

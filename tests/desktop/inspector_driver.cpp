@@ -103,6 +103,20 @@ QStringList ContextMenuItems(TControl& control, QPoint at) {
 bool CloseWithEscape(const TForm& owner, const TControl& focus) {
   QWidget* inspector = InspectorOf(owner);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  return !inspector->isVisible() && QTest::qWaitForWindowActive(WindowOf(owner)) &&
-         QApplication::focusWidget() == WidgetOf(focus);
+  // The activation goes through the window system, which may take a turn of the loop.
+  return !inspector->isVisible() && QTest::qWaitFor([&] {
+    return QApplication::activeWindow() == WindowOf(owner) && QApplication::focusWidget() == WidgetOf(focus);
+  });
+}
+
+void CheckInspected(const TForm& owner, const InspectedNumber& row) {
+  QVERIFY(OpenInspector(owner, *row.control, row.how, row.at));
+  QCOMPARE(ShownFields(owner), ModelledFields(row.value, row.format));
+  QCOMPARE(FieldText(owner, "Format"), row.formatName);
+  if (row.opened) row.opened();
+  QCOMPARE(PressInSteps(owner, Qt::Key_Up), row.stepBefore);
+  QCOMPARE(ShownFields(owner), ModelledFields(row.valueBefore, row.format));
+  if (row.stepped) row.stepped();
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(CloseWithEscape(owner, *row.control));
 }

@@ -3,6 +3,7 @@
 // Ctrl+I, by its context menu from the keyboard or a right click, read field by field,
 // stepped through with the keyboard, and closed with Escape.
 #include <QStringList>
+#include <functional>
 #include <QTest>
 #include <QWidget>
 
@@ -45,3 +46,22 @@ inline const QStringList kNumberMenu{"Undo\tCtrl+Z", "-", "~Cut\tCtrl+X", "~Copy
 // Escape in the inspector; true once it is hidden and `owner` is active again with the
 // focus on `focus`.
 bool CloseWithEscape(const TForm& owner, const TControl& focus);
+
+// One row of a program's table: a number the inspector is opened on, as a user reaches it,
+// and the step before it chosen with the keyboard in the steps table.
+struct InspectedNumber {
+  TControl* control;  // where it is opened from, and the focus goes back to
+  OpenedBy how;
+  QPoint at;       // a right click's point, in the control's pixels
+  Extended value;  // the number, as the program stored it
+  NumberFormat format;
+  QString formatName;
+  int stepBefore;         // the steps table's row above the last, chosen by Up
+  Extended valueBefore;   // and its number
+  std::function<void()> opened = {};   // what else holds once it is open
+  std::function<void()> stepped = {};  // and once the step before is chosen
+};
+// Opens the inspector as the row says, compares its fields with the models, chooses the
+// step before with Up, compares again and closes it with Escape, the focus back where it
+// was opened. The failures are QtTest's, in the calling test.
+void CheckInspected(const TForm& owner, const InspectedNumber& row);

@@ -1,6 +1,6 @@
-// Quindle1's inspector through the real windows: Sum after "Run Single" against the models
-// (the run recorded on first opening), and the sample before the last one chosen with the
-// keyboard.
+// Quindle1's inspector through the real windows: a table of the ways to open it on Sum after
+// "Run Single", against the models (the run recorded on first opening), and the sample
+// before the last one chosen with the keyboard.
 #include <QTest>
 
 #include "fQuindle1.h"
@@ -11,6 +11,8 @@
 #include "quindle1_inspection.h"
 #include "quindle1_inspector.h"
 #include "ui/qt/qt_access.h"
+
+Q_DECLARE_METATYPE(OpenedBy)
 
 namespace {
 // The Sum at which the series stalls in single: 15 digits name one single.
@@ -31,21 +33,19 @@ class Quindle1InspectorTest : public QObject {
     QCOMPARE(ContextMenuItems(*Form1->Edit2), kNumberMenu);
   }
 
-  void sumIsInspectedAsModelled() {
-    QVERIFY(OpenInspector(*Form1, *Form1->Edit2, OpenedBy::ShiftF10));
-    const Extended sum = Store<Single>(ReadNumber(kStalledSum, U'.').value);
-    QCOMPARE(ShownFields(*Form1), ModelledFields(sum, NumberFormat::kSingle));
-    QCOMPARE(FieldText(*Form1, "Format"), "single");
-    QVERIFY(CloseWithEscape(*Form1, *Form1->Edit2));
+  // Sum, and the sample before the last one chosen with the keyboard, however it is opened.
+  void sumIsInspectedAsModelled_data() {
+    QTest::addColumn<OpenedBy>("how");
+    QTest::newRow("Shift+F10, Enter") << OpenedBy::ShiftF10;
+    QTest::newRow("Ctrl+I") << OpenedBy::CtrlI;
   }
 
-  void anEarlierSampleChosenWithTheKeyboardIsInspected() {
-    QVERIFY(OpenInspector(*Form1, *Form1->Edit2, OpenedBy::CtrlI));
+  void sumIsInspectedAsModelled() {
+    QFETCH(OpenedBy, how);
     const HarmonicRecord record = RecordHarmonicStall(U'.');
-    const int before = static_cast<int>(record.samples.size()) - 2;
-    QCOMPARE(PressInSteps(*Form1, Qt::Key_Up), before);
-    QCOMPARE(ShownFields(*Form1), ModelledFields(record.samples[before].value, NumberFormat::kSingle));
-    QVERIFY(CloseWithEscape(*Form1, *Form1->Edit2));
+    const std::size_t before = record.samples.size() - 2;
+    CheckInspected(*Form1, {Form1->Edit2, how, {8, 8}, Store<Single>(ReadNumber(kStalledSum, U'.').value),
+                            NumberFormat::kSingle, "single", static_cast<int>(before), record.samples[before].value});
   }
 };
 

@@ -1,6 +1,6 @@
-// Quindle2's inspector through the real windows: Sum after "Run Single" at x = -9.5 against
-// the models, opened from the keyboard alone or the mouse, a pass chosen in the steps
-// table, and Escape back to the program's window.
+// Quindle2's inspector through the real windows: a table of the ways to open it on Sum after
+// "Run Single" at x = -9.5, against the models, a pass chosen in the steps table, and Escape
+// back to the program's window.
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -47,14 +47,15 @@ class Quindle2InspectorTest : public QObject {
     QTest::newRow("right click, Inspect") << OpenedBy::RightClick;
   }
 
+  // Sum, and the sum after pass 40 as the run recorded it, chosen with Up from the last pass.
   void sumIsInspectedAsModelled() {
     QFETCH(OpenedBy, how);
-    QVERIFY(OpenInspector(*Form1, *Form1->EditSum, how));
-    const Extended sum = Store<Single>(ReadNumber(kSingleSum, U'.').value);
-    QCOMPARE(ShownFields(*Form1), ModelledFields(sum, NumberFormat::kSingle));
-    QCOMPARE(FieldText(*Form1, "Format"), "single");
-    QCOMPARE(FieldText(*Form1, "Notice"), "");
-    QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
+    const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kSingle, "-9.5", "1.0e-9", U'.');
+    QVERIFY(run);
+    CheckInspected(*Form1, {Form1->EditSum, how, {8, 8}, Store<Single>(ReadNumber(kSingleSum, U'.').value),
+                            NumberFormat::kSingle, "single", 39, run->record.passes[39].sum,
+                            [] { QCOMPARE(FieldText(*Form1, "Notice"), ""); },
+                            [] { QVERIFY(FieldText(*Form1, "Shown").contains("pass 40")); }});
   }
 
   // The exact value shows its digits in groups; Ctrl+C on the whole field, and on part of it
@@ -74,16 +75,6 @@ class Quindle2InspectorTest : public QObject {
     field->setTextCursor(part);
     QTest::keySequence(field, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(exact.substr(3, 6)));
-    QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
-  }
-
-  // Up from the last pass: the sum after pass 40, as the run recorded it.
-  void aPassChosenWithTheKeyboardIsInspected() {
-    QVERIFY(OpenInspector(*Form1, *Form1->EditSum, OpenedBy::CtrlI));
-    QCOMPARE(PressInSteps(*Form1, Qt::Key_Up), 39);
-    const std::optional<Quindle2Run> run = RecordQuindle2Run(NumberFormat::kSingle, "-9.5", "1.0e-9", U'.');
-    QCOMPARE(ShownFields(*Form1), ModelledFields(run->record.passes[39].sum, NumberFormat::kSingle));
-    QVERIFY(FieldText(*Form1, "Shown").contains("pass 40"));
     QVERIFY(CloseWithEscape(*Form1, *Form1->EditSum));
   }
 

@@ -1,7 +1,7 @@
-// Zelvar's inspector through the real windows: the listing's last line in each precision
-// against the models, opened on the line under a right click or at the caret (where the run
-// left it, or put on the line), and the line before it chosen in the steps table with the
-// keyboard.
+// Zelvar's inspector through the real windows: a table of the listing's last line in each
+// precision against the models, opened on the line under a right click or at the caret
+// (where the run left it, or put on the line), and the line before it chosen in the steps
+// table with the keyboard.
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -37,7 +37,10 @@ class ZelvarInspectorTest : public QObject {
     QVERIFY(CreateWithInspector(Form1));
   }
 
-  // The last line is 2^-23, 2^-52 or 2^-63; the one before it is twice that.
+  // The last line is 2^-23, 2^-52 or 2^-63; the one before it is twice that. Ctrl+I right
+  // after the run finds the caret where the listing left it, after the last line's break;
+  // the other ways put it on the last line first (a right click on the line above, in view,
+  // must move it).
   void lastLineIsInspectedAsModelled_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<NumberFormat>("format");
@@ -58,20 +61,11 @@ class ZelvarInspectorTest : public QObject {
     QTest::mouseClick(RadioButtonOf(*Form1->RadioGroup1, method), Qt::LeftButton);
     QTest::mouseClick(WidgetOf(*Form1->Button1), Qt::LeftButton);
     QCOMPARE(Form1->Memo1->Lines()->Count(), lines);
-
-    // Ctrl+I right after the run finds the caret where the listing left it, after the last
-    // line's break; the other ways put it on the last line first.
     const QPoint onLastLine = how == OpenedBy::CtrlI ? QPoint() : PointOnLine(lines - 1);
-    if (how == OpenedBy::RightClick)  // on the line above, in view: the click must move it
+    if (how == OpenedBy::RightClick)
       Memo()->setTextCursor(QTextCursor(Memo()->document()->findBlockByNumber(lines - 2)));
-    QVERIFY(OpenInspector(*Form1, *Form1->Memo1, how, onLastLine));
-    QCOMPARE(Form1->Memo1->CaretLine(), lines - 1);
-    QCOMPARE(ShownFields(*Form1), ModelledFields(MakeExtended(1, 1 - lines), format));
-    QCOMPARE(FieldText(*Form1, "Format"), formatName);
-
-    QCOMPARE(PressInSteps(*Form1, Qt::Key_Up), lines - 2);
-    QCOMPARE(ShownFields(*Form1), ModelledFields(MakeExtended(1, 2 - lines), format));
-    QVERIFY(CloseWithEscape(*Form1, *Form1->Memo1));
+    CheckInspected(*Form1, {Form1->Memo1, how, onLastLine, MakeExtended(1, 1 - lines), format, formatName, lines - 2,
+                            MakeExtended(1, 2 - lines), [lines] { QCOMPARE(Form1->Memo1->CaretLine(), lines - 1); }});
   }
 
   void rightClickOffersInspectOnly() {

@@ -55,7 +55,8 @@ describe('an owned window', () => {
     assert.equal(await page.evaluate(() => Module.ownedShown()), false);
   });
 
-  test('Ctrl+I shows it with the focus inside; Escape, then the close box, hide it and give the focus back', async (t) => {
+  // What follows (hiding, the focus going back) is the layer's: the contract's cases.
+  test('Ctrl+I shows it with the focus inside; Escape and the close box are reported, and it hides when told', async (t) => {
     const page = await open(t);
     await page.focus('#Edit1');
     await chord(page, 'Control', 'i');
@@ -63,24 +64,21 @@ describe('an owned window', () => {
     assert.equal(await page.evaluate(() => Module.ownedShown()), true);
     assert.equal(await focused(page), 'Notice');
     await page.keyboard.press('Escape');
-    assert.deepEqual([await events(page), await ownedHidden(page), await focused(page)], [['Closed'], true, 'Edit1']);
-
-    await page.focus('#Memo1');
-    await chord(page, 'Control', 'i');
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), '0', 'Tab goes on to the table, at its first row');
     await page.click('#Inspector .title-bar button');
-    assert.deepEqual([await events(page), await ownedHidden(page), await focused(page)],
-      [['Inspect Memo', 'Closed'], true, 'Memo1']);
+    assert.deepEqual([await events(page), await ownedHidden(page)], [['Escape', 'CloseAsked'], false]);
+    await page.evaluate(() => Module.hideOwned());
+    assert.equal(await ownedHidden(page), true);
   });
 
-  test('hidden with its owner', async (t) => {
+  test('hiding the owner hides only the owner', async (t) => {
     const page = await open(t);
     await page.focus('#Edit1');
     await chord(page, 'Control', 'i');
-    await page.evaluate(() => Module.closeMain());
-    assert.equal(await ownedHidden(page), true);
-    assert.deepEqual(await events(page), ['Inspect Edit'], 'the layer closed it, not the user');
+    await page.evaluate(() => Module.hideMain());
+    assert.equal(await ownedHidden(page), false);
+    assert.deepEqual(await events(page), ['Inspect Edit']);
   });
 
   for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 640 }]) {

@@ -92,18 +92,25 @@ class Win32InspectorHooks : public testing::Test {
     main_ = ws::CreateFormWindow({});
     ws::PlaceWindow(*main_, 40, 40, 300, 200);
     ws::WindowEvents events;
-    events.Closed = ws::Guarded([this] { ++closed_; });
+    events.CloseAsked = ws::Guarded([this] { ++closed_; });
+    events.KeyPressed = ws::GuardedKeys([this](const ws::KeyPress& key) {
+      if (key.key != ws::Key::Escape) return false;
+      ++escapes_;
+      return true;
+    });
     owned_ = ws::CreateFormWindow(std::move(events), main_.get());
     ws::PlaceWindow(*owned_, 120, 80, 400, 300);
   }
 
   ws::NativeWindowPtr main_, owned_;
-  int closed_ = 0;
+  int closed_ = 0;   // the close box asked
+  int escapes_ = 0;  // Escape reported to the owned window
 };
 
 }  // namespace
 
-TEST_F(Win32InspectorHooks, OwnedWindowStaysAboveItsOwnerAndEscapeHidesIt) {
+// Escape from a control, and the close box, are reported; hiding is the layer's to ask.
+TEST_F(Win32InspectorHooks, OwnedWindowStaysAboveItsOwnerAndReportsEscapeAndItsCloseBox) {
   const HWND owner = main_->hwnd, owned = owned_->hwnd;
   ws::NativeControlPtr text = ws::CreateControl(*owned_, ws::ControlKind::Text, "Shown", {});
   ws::SetBounds(*text, {8, 8, 200, 40});
@@ -116,13 +123,17 @@ TEST_F(Win32InspectorHooks, OwnedWindowStaysAboveItsOwnerAndEscapeHidesIt) {
   ws::ShowWindow(*owned_);
   EXPECT_TRUE(ws::IsWindowShown(*owned_));
   EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == owned && GetFocus() == text->hwnd; }));
+  EXPECT_TRUE(ws::IsWindowActive(*owned_));
 
   Press(VK_ESCAPE);
-  EXPECT_TRUE(RunUntil([&] { return closed_ == 1 && GetActiveWindow() == owner; }));
+  EXPECT_TRUE(RunUntil([&] { return escapes_ == 1; }));
+  PostMessageW(owned, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(RunUntil([&] { return closed_ == 1; }));
+  EXPECT_TRUE(ws::IsWindowShown(*owned_)) << "hidden only when the layer asks";
+
+  ws::HideWindow(*owned_);
   EXPECT_FALSE(ws::IsWindowShown(*owned_));
   EXPECT_TRUE(IsWindow(owned)) << "hidden, not destroyed: shown again later";
-  EXPECT_EQ(closed_, 1);
-
   ws::ShowWindow(*owned_);
   EXPECT_TRUE(RunUntil([&] { return GetActiveWindow() == owned; })) << "shown again and active";
   text.reset();

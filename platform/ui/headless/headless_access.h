@@ -26,6 +26,11 @@ std::vector<ShownBox>& ShownBoxes();
 // While set, showing a box leaves the floating-point unit astray, as a system library
 // loaded for a box may.
 void SetBoxDisturbsSetting(bool disturbs);
+// While set, a box waits for the user as the desktop's boxes do: `loop` runs until
+// CloseBox; unset, the user closes each box at once.
+void SetBoxLoop(std::function<void()> loop);
+bool BoxShown();
+void CloseBox();
 
 // The area of the screen windows may take; {0, 0, 1280, 1024} at start.
 void SetWorkArea(window_system::Bounds area);
@@ -55,11 +60,15 @@ void PressCtrl(const TControl& control, char key);
 // A right click at `at` in the control: the menu request the layer answers (OpenMenu()).
 void RightClick(NativeControl& control, window_system::Point at);
 // The user puts a memo's caret at the start of a line (or at `offset`, a byte of its
-// text); selects a table's row; presses Escape in a window.
+// text); selects a table's row.
 void PutCaret(const TControl& memo, int line);
 void PutCaretAtOffset(NativeControl& control, int offset);
 void SelectRowByUser(NativeControl& table, int row);
-void PressEscape(NativeWindow& window);
+// Escape in a window that none of its controls took; true when the layer took it.
+bool PressEscape(NativeWindow& window);
+// The user sends a window to the taskbar, and brings it back.
+void Minimise(NativeWindow& window);
+void Restore(NativeWindow& window);
 
 // Work for the loop: RunLoop runs the tasks in order until Quit; it returns -1 when none
 // is left and nothing quit.

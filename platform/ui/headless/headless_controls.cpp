@@ -88,6 +88,13 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
   window.focus = order.empty() ? nullptr : order.front();
 }
 
+bool HasFocus(const NativeControl& control) { return control.window->focus == &control; }
+
+void FocusControl(NativeControl& control) {
+  control.window->focus = &control;
+  headless::ActiveWindow() = control.window;
+}
+
 }  // namespace window_system
 
 namespace headless {

@@ -14,6 +14,7 @@ struct NativeWindow {
   window_system::Bounds frame;  // on the screen, with the frame around the client area
   int clientWidth = 0, clientHeight = 0;
   bool visible = false;
+  bool minimised = false;
   window_system::WindowEvents events;
   std::vector<NativeControl*> controls;  // in creation order
   std::vector<NativeControl*> tabOrder;

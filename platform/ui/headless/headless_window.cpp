@@ -11,9 +11,17 @@ NativeWindow*& ActiveWindow() {
   return active;
 }
 void SetWorkArea(window_system::Bounds area) { workArea = area; }
-void CloseByUser(const TForm& form) { window_system::CloseWindow(form.Native()); }
-void PressEscape(NativeWindow& window) {
-  if (window.owner) window_system::CloseWindow(window);
+void CloseByUser(const TForm& form) { form.Native().events.CloseAsked(); }
+bool PressEscape(NativeWindow& window) { return window.events.KeyPressed({window_system::Key::Escape, 0, 0}); }
+void Minimise(NativeWindow& window) {
+  if (window.minimised) return;
+  window.minimised = true;
+  window.events.Minimised();
+}
+void Restore(NativeWindow& window) {
+  if (!window.minimised) return;
+  window.minimised = false;
+  window.events.Restored();
 }
 }  // namespace headless
 
@@ -61,15 +69,15 @@ void ShowWindow(NativeWindow& window) {
   if (!window.focus && !window.tabOrder.empty()) window.focus = window.tabOrder.front();
 }
 
-// An owned window goes with its owner.
-void CloseWindow(NativeWindow& window) {
-  if (!window.visible) return;
+void RevealWindow(NativeWindow& window) { window.visible = true; }
+
+// The system gives the activation to the owner, the window it belongs to.
+void HideWindow(NativeWindow& window) {
   window.visible = false;
-  for (NativeWindow* owned : window.owned) owned->visible = false;
   if (headless::ActiveWindow() == &window) headless::ActiveWindow() = window.owner;
-  window.events.Closed();
 }
 
 bool IsWindowShown(const NativeWindow& window) { return window.visible; }
+bool IsWindowActive(const NativeWindow& window) { return headless::ActiveWindow() == &window; }
 
 }  // namespace window_system

@@ -19,8 +19,9 @@ namespace {
 
 using window_system::ControlKind;
 
-// The layer's KeyPress for a Qt key: the letter as the layout gives it (Qt's key code).
-window_system::KeyPress Normalised(const QKeyEvent& event) {
+}  // namespace
+
+window_system::KeyPress qt::Normalised(const QKeyEvent& event) {
   using window_system::Key;
   window_system::KeyPress key;
   const int code = event.key();
@@ -41,6 +42,8 @@ window_system::KeyPress Normalised(const QKeyEvent& event) {
   if (held & Qt::MetaModifier) key.modifiers |= window_system::kMeta;
   return key;
 }
+
+namespace {
 
 // Watches the control (and a scroll area's viewport, which takes its mouse events).
 class InputReporter : public QObject {
@@ -63,7 +66,7 @@ class InputReporter : public QObject {
       case QEvent::ShortcutOverride:
         if (static_cast<QKeyEvent*>(event)->modifiers() == Qt::ControlModifier) event->accept();
         return false;
-      case QEvent::KeyPress: return control_.events.KeyPressed(Normalised(*static_cast<QKeyEvent*>(event)));
+      case QEvent::KeyPress: return control_.events.KeyPressed(qt::Normalised(*static_cast<QKeyEvent*>(event)));
       default: return false;
     }
   }

@@ -1,9 +1,11 @@
 // The controls on Qt: each kind is one standard widget.
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -189,6 +191,35 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
   }
   for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
   if (!chain.empty()) chain.front()->setFocus();  // the first control is active at start
+}
+
+// A widget's window keeps its focus widget while another window is active.
+bool HasFocus(const NativeControl& control) {
+  const QWidget* widget = control.widget;
+  const QWidget* focus = widget ? widget->window()->focusWidget() : nullptr;
+  return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+// Once more when the window system has settled what it was doing (a box's closing, a
+// window's hiding), which could otherwise take the activation back; unless the focus has
+// moved on within the window meanwhile.
+void FocusControl(NativeControl& control) {
+  QPointer<QWidget> target = control.widget.data();
+  if (control.kind == ControlKind::RadioGroup && control.radioButtons && !control.radioButtons->buttons().isEmpty()) {
+    QAbstractButton* checked = control.radioButtons->checkedButton();
+    target = checked ? checked : control.radioButtons->buttons().front();
+  }
+  if (!target) return;
+  target->window()->activateWindow();
+  target->setFocus(Qt::ActiveWindowFocusReason);
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [target] {
+        if (!target || target->window()->focusWidget() != target) return;
+        target->window()->activateWindow();
+        target->setFocus(Qt::ActiveWindowFocusReason);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace window_system

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QMetaObject>
-#include <QPointer>
 
 #include "ui/window_system.h"
 
@@ -55,25 +53,14 @@ ErrorReportBox& BoxOver(QWidget* window) {
 namespace window_system {
 
 void ShowErrorBox(const std::string& caption, const std::string& text, const std::string& copyText) {
-  // The window the user was in, and its focused control (the last box may still be the
-  // active window for a moment after it closed).
+  // The window the user was in (the last box may still be the active window for a moment
+  // after it closed).
   QWidget* active = QApplication::activeWindow();
   if (auto* lastBox = dynamic_cast<ErrorReportBox*>(active)) active = lastBox->parentWidget();
-  const QPointer<QWidget> window = active;
-  const QPointer<QWidget> focus = active ? active->focusWidget() : QApplication::focusWidget();
-  ErrorReportBox& box = BoxOver(window);
+  ErrorReportBox& box = BoxOver(active);
   box.Prepare(caption, text, copyText);
   box.exec();  // application-modal: the other windows take no input meanwhile
   if (!box.parentWidget()) delete &box;
-  // Queued: the window system first settles the box's own deactivation, which would
-  // otherwise undo an activation requested at once.
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [window, focus] {
-        if (window) window->activateWindow();
-        if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
-      },
-      Qt::QueuedConnection);
 }
 
 }  // namespace window_system

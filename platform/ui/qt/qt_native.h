@@ -8,9 +8,9 @@
 
 #include "ui/window_system.h"
 
-// The top-level widget of a form: it tells the layer when it is resized (to keep aligned
-// controls in place) and when it has been closed (to end the program). An owned form's
-// window is a tool window over its owner's: hidden, not destroyed, when closed.
+// The top-level widget of a form: it reports its resizing, the user's asking to close it
+// (the layer hides it), the keys none of its controls took and its going to the taskbar
+// and back. An owned form's window is a tool window over its owner's.
 class FormWindow : public QWidget {
  public:
   FormWindow(window_system::WindowEvents events, QWidget* owner);
@@ -18,11 +18,12 @@ class FormWindow : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   window_system::WindowEvents events_;
+  bool minimised_ = false;
 };
 
 struct NativeWindow {
@@ -39,7 +40,11 @@ struct NativeControl {
   bool menuTaken = false;                // the layer gives its context menu
 };
 
+class QKeyEvent;
+
 namespace qt {
+// The layer's KeyPress for a Qt key: the letter as the layout gives it (Qt's key code).
+window_system::KeyPress Normalised(const QKeyEvent& event);
 // Reports the control's keys and context menu requests to the layer (edits, memos, texts
 // and tables).
 void ReportInput(NativeControl& control);

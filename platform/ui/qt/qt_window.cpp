@@ -1,31 +1,21 @@
 // A form's window on Qt.
 #include <QCloseEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QKeyEvent>
 
 #include "qt_font.h"
 #include "qt_native.h"
 
+// A tool window stays above its owner and has no taskbar button.
 FormWindow::FormWindow(window_system::WindowEvents events, QWidget* owner)
-    : QWidget(owner, owner ? Qt::Tool : Qt::Window), events_(std::move(events)) {
-  // A tool window stays above its owner and has no taskbar button.
-  if (owner) owner->installEventFilter(this);
-}
+    : QWidget(owner, owner ? Qt::Tool : Qt::Window), events_(std::move(events)) {}
 
-// Escape, which none of an owned window's controls takes, closes it as its close box does.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  if (parentWidget() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
+  if (events_.KeyPressed(qt::Normalised(*event))) return;
   QWidget::keyPressEvent(event);
-}
-
-// Qt leaves a child window up when its parent is hidden; an owned window goes with it.
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) hide();
-  return false;
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -33,13 +23,21 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   events_.Resized();
 }
 
+// The window stays until the layer hides it.
 void FormWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  if (!event->isAccepted()) return;
-  // The owner gets the keyboard back at once, not whenever the window manager gets round to it.
-  QWidget* owner = parentWidget();
-  if (owner && isActiveWindow()) owner->activateWindow();
-  events_.Closed();
+  event->ignore();
+  events_.CloseAsked();
+}
+
+// Told once each way, however often the window system repeats the state.
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || isMinimized() == minimised_) return;
+  minimised_ = isMinimized();
+  if (minimised_)
+    events_.Minimised();
+  else
+    events_.Restored();
 }
 
 namespace window_system {
@@ -95,8 +93,22 @@ void ShowWindow(NativeWindow& window) {
   widget->activateWindow();
 }
 
-void CloseWindow(NativeWindow& window) { window.widget->close(); }
+void RevealWindow(NativeWindow& window) {
+  QWidget* widget = window.widget;
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  widget->show();
+  widget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void HideWindow(NativeWindow& window) { window.widget->hide(); }
 
 bool IsWindowShown(const NativeWindow& window) { return window.widget && window.widget->isVisible(); }
+// A box over the window (the error report, its child) may still be the active window for a
+// moment after it closed.
+bool IsWindowActive(const NativeWindow& window) {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != window.widget && qobject_cast<QMessageBox*>(active)) active = active->parentWidget();
+  return window.widget && active == window.widget;
+}
 
 }  // namespace window_system

@@ -279,7 +279,8 @@ void CopyToClipboard(const std::string& text) {
   PendingCopy().clear();
 }
 
-// Only the browser's own menu may paste.
-Capabilities PlatformCapabilities() { return {.menuPastes = false}; }
+// Only the browser's own menu may paste; a dialog cannot stop the page's code, and gives
+// the focus back itself when it closes.
+Capabilities PlatformCapabilities() { return {.menuPastes = false, .errorBoxWaits = false}; }
 
 }  // namespace window_system

@@ -194,6 +194,13 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
   window.firstStop = order.empty() ? nullptr : order.front();
 }
 
+bool HasFocus(const NativeControl& control) {
+  const val active = web::Document()["activeElement"];
+  return !active.isNull() && control.element.call<bool>("contains", active);
+}
+
+void FocusControl(NativeControl& control) { web::Focus(control); }
+
 }  // namespace window_system
 
 namespace web {

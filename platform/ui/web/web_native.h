@@ -18,7 +18,6 @@ struct NativeWindow {
   window_system::WindowEvents events;
   NativeWindow* owner = nullptr;  // an owned window: the window it belongs to
   std::string captionId;          // the caption element's id, which names the window's content
-  emscripten::val opener = emscripten::val::null();  // had the focus before an owned window took it
 };
 
 struct NativeControl {
@@ -74,12 +73,10 @@ emscripten::val Named(const NativeControl& control);
 NativeControl* TargetControl(const emscripten::val& event);
 NativeControl* ControlNamed(const std::string& name);
 
-// Owned windows (web_owned_window.cpp): the form of the events, and hiding with the
-// focus going back to where it came from.
+// A window's keys and an owned window's close box, reported to the layer
+// (web_owned_window.cpp).
 void RegisterWindow(NativeWindow& window);
 void UnregisterWindow(const NativeWindow& window);
-void HideOwnedWindow(NativeWindow& window);
-void HideOwnedBy(const NativeWindow& owner);
 
 // The kinds of control beyond the desktop's first five, each in its own file.
 emscripten::val CreateTextElement();

@@ -1,6 +1,5 @@
-// Owned windows' own behaviour: Escape or the close box hides the window, tells the layer,
-// and gives the focus back to the control that had it before the window took it (the
-// owner is the active window again). An owned window hides with its owner.
+// What a window reports from the page: Escape that no control or menu took, and an owned
+// window's close box. The layer decides what follows.
 #include <emscripten/bind.h>
 
 #include <algorithm>
@@ -23,23 +22,24 @@ NativeWindow* WindowHolding(const val& element) {
   return nullptr;
 }
 
-void ClosedByUser(NativeWindow& window) {
-  if (!window_system::IsWindowShown(window)) return;
-  web::HideOwnedWindow(window);
-  const window_system::Callback closed = window.events.Closed;  // the handler may destroy the form
-  closed();
-}
-
 void WindowKey(val event) {
   if (event["key"].as<std::string>() != "Escape" || event["defaultPrevented"].as<bool>()) return;
   NativeWindow* window = WindowHolding(event["currentTarget"]);
-  if (!window || !window->owner) return;
-  event.call<void>("preventDefault");
-  ClosedByUser(*window);
+  if (!window) return;
+  unsigned modifiers = 0;
+  if (event["shiftKey"].as<bool>()) modifiers |= window_system::kShift;
+  if (event["ctrlKey"].as<bool>()) modifiers |= window_system::kCtrl;
+  if (event["altKey"].as<bool>()) modifiers |= window_system::kAlt;
+  if (event["metaKey"].as<bool>()) modifiers |= window_system::kMeta;
+  const window_system::KeyCallback pressed = window->events.KeyPressed;  // the layer may destroy the window
+  if (pressed({window_system::Key::Escape, 0, modifiers})) event.call<void>("preventDefault");
 }
 
 void CloseBoxClicked(val event) {
-  if (NativeWindow* window = WindowHolding(event["currentTarget"])) ClosedByUser(*window);
+  NativeWindow* window = WindowHolding(event["currentTarget"]);
+  if (!window || !window_system::IsWindowShown(*window)) return;
+  const window_system::Callback asked = window->events.CloseAsked;
+  asked();
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ namespace web {
 
 void RegisterWindow(NativeWindow& window) {
   Windows().push_back(&window);
-  if (!window.owner) return;
   Listen(window.frame, "keydown", "explorersWindowKey");
-  Listen(window.frame.call<val>("querySelector", std::string(".close-box")), "click", "explorersCloseBoxClicked");
+  if (window.owner)
+    Listen(window.frame.call<val>("querySelector", std::string(".close-box")), "click", "explorersCloseBoxClicked");
 }
 
 // Windows it owned stay, hidden, until the layer destroys them.
@@ -67,24 +67,6 @@ void UnregisterWindow(const NativeWindow& window) {
     owned->frame.set("hidden", true);
     owned->owner = nullptr;
   }
-}
-
-// The focus goes back only if it was in the window: closed while the user works elsewhere,
-// the window leaves the focus where it is.
-void HideOwnedWindow(NativeWindow& window) {
-  if (window.frame["hidden"].as<bool>()) return;
-  CloseCommandMenu();
-  val active = Document()["activeElement"];
-  const bool hadFocus = !active.isNull() && window.frame.call<bool>("contains", active);
-  window.frame.set("hidden", true);
-  if (hadFocus && !window.opener.isNull() && window.opener["isConnected"].as<bool>())
-    window.opener.call<void>("focus");
-  window.opener = val::null();
-}
-
-void HideOwnedBy(const NativeWindow& owner) {
-  for (NativeWindow* window : Windows())
-    if (window->owner == &owner) HideOwnedWindow(*window);
 }
 
 }  // namespace web

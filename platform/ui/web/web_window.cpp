@@ -149,15 +149,8 @@ void MoveWindow(NativeWindow& window, int left, int top) {
 int ClientWidth(const NativeWindow& window) { return window.clientWidth; }
 int ClientHeight(const NativeWindow& window) { return window.clientHeight; }
 
-// An owned window remembers what had the focus before it, to give it back on closing;
-// shown again while open, it takes the focus again, from wherever it now is.
+// Shown again while open, a window takes the focus again, from wherever it now is.
 void ShowWindow(NativeWindow& window) {
-  if (window.owner) {
-    val active = web::Document()["activeElement"];
-    if (!active.isNull() && !window.frame.call<bool>("contains", active) &&
-        !active.strictlyEquals(web::Document()["body"]))
-      window.opener = active;
-  }
   window.frame.set("hidden", false);
   web::RevealSelectedRows(window.frame);
   if (window.owner) {
@@ -173,15 +166,24 @@ void ShowWindow(NativeWindow& window) {
   web::WindowShown();
 }
 
-void CloseWindow(NativeWindow& window) {
-  if (window.owner) {
-    web::HideOwnedWindow(window);
-    return;
-  }
+void RevealWindow(NativeWindow& window) {
+  window.frame.set("hidden", false);
+  web::RevealSelectedRows(window.frame);
+}
+
+// A menu open over the window goes with it.
+void HideWindow(NativeWindow& window) {
+  if (window.frame["hidden"].as<bool>()) return;
+  web::CloseCommandMenu();
   window.frame.set("hidden", true);
-  web::HideOwnedBy(window);
 }
 
 bool IsWindowShown(const NativeWindow& window) { return !window.frame["hidden"].as<bool>(); }
+
+// The page's focus is in the window.
+bool IsWindowActive(const NativeWindow& window) {
+  const val active = web::Document()["activeElement"];
+  return IsWindowShown(window) && !active.isNull() && window.frame.call<bool>("contains", active);
+}
 
 }  // namespace window_system

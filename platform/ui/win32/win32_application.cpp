@@ -119,7 +119,7 @@ int RunLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // Before the dialog keys, which would give Escape and Ctrl+letters to a multi-line edit.
-    if (win32::TakeEscapeOfOwnedWindow(message) || win32::TakeCommandKey(message)) continue;
+    if (win32::TakeCommandKey(message) || win32::TakeWindowKey(message)) continue;
     // Tab, the arrow keys in the radio group, Space and Enter on buttons: as in dialogs.
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (root && win32::IsFormWindow(root) && IsDialogMessageW(root, &message)) continue;

@@ -99,6 +99,18 @@ bool TakeCommandKey(const MSG& message) {
   return true;
 }
 
+// Escape that no control took goes to its form, whose owned window the layer may close
+// (before the dialog keys, which would give it to a multi-line edit).
+bool TakeWindowKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE || !message.hwnd) return false;
+  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  if (!root || !IsFormWindow(root)) return false;
+  const auto* window = reinterpret_cast<const NativeWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
+  if (!window) return false;
+  const window_system::KeyCallback pressed = window->events.KeyPressed;  // the layer may destroy the window
+  return pressed(Normalised(message.wParam));
+}
+
 }  // namespace win32
 
 namespace window_system {

@@ -385,4 +385,29 @@ void SetTabOrder(NativeWindow& window, const std::vector<NativeControl*>& order)
   }
 }
 
+// While its window is not active, the control the window gives the focus back to.
+bool HasFocus(const NativeControl& control) {
+  const HWND root = control.window->hwnd;
+  const HWND focus = GetActiveWindow() == root ? GetFocus() : control.window->focus;
+  if (!focus) return false;
+  if (focus == control.hwnd || IsChild(control.hwnd, focus)) return true;
+  return std::find(control.radioButtons.begin(), control.radioButtons.end(), focus) != control.radioButtons.end();
+}
+
+// The window gives the control the focus as it is activated (its WM_ACTIVATE).
+void FocusControl(NativeControl& control) {
+  HWND target = control.hwnd;
+  if (control.kind == ControlKind::RadioGroup && !control.radioButtons.empty()) {
+    const int checked = CheckedItem(control);
+    target = control.radioButtons[static_cast<std::size_t>(checked < 0 ? 0 : checked)];
+  }
+  const HWND root = control.window->hwnd;
+  control.window->focus = target;
+  if (GetActiveWindow() != root) {
+    SetForegroundWindow(root);  // Wine may otherwise activate another window of the program
+    SetActiveWindow(root);
+  }
+  SetFocus(target);
+}
+
 }  // namespace window_system

@@ -52,7 +52,6 @@ namespace window_system {
 void ShowErrorBox(const std::string& caption, const std::string& text, const std::string& copy) {
   const HWND active = GetActiveWindow();
   const HWND owner = active ? active : win32::MainFormWindow();
-  const HWND focus = GetFocus();
   const std::wstring wideCaption = win32::Wide(caption);
   copyText = win32::WithCrLf(win32::Wide(copy));
   const HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, CopyWholeMessage, nullptr, GetCurrentThreadId());
@@ -66,8 +65,6 @@ void ShowErrorBox(const std::string& caption, const std::string& text, const std
   if (applicationWasEnabled) EnableWindow(application, TRUE);
   if (hook) UnhookWindowsHookEx(hook);
   copyText.clear();
-  if (owner && IsWindow(owner)) SetActiveWindow(owner);
-  if (focus && IsWindow(focus)) SetFocus(focus);
 }
 
 }  // namespace window_system

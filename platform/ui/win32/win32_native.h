@@ -55,10 +55,13 @@ void SettingChanged(const wchar_t* area);
 // The NativeControl whose window `hwnd` is (not a radio group's button), or null.
 NativeControl* ControlOfWindow(HWND hwnd);
 // The message loop's keys: a key-down in a control goes to the layer (TakeCommandKey), and
-// Escape in an owned window closes it; true when `message` was taken and is not to be
-// dispatched.
+// Escape that none took to its form (TakeWindowKey); true when `message` was taken and is
+// not to be dispatched.
 bool TakeCommandKey(const MSG& message);
-bool TakeEscapeOfOwnedWindow(const MSG& message);
+bool TakeWindowKey(const MSG& message);
+// The application went to its taskbar button, or came back: each form it hid or showed
+// tells the layer (win32_minimised.cpp).
+void TellForm(HWND hwnd, bool minimised);
 // WM_NOTIFY from a table on the form: the user's selection is posted to the form as
 // kTableSelected (lParam: the table), which gives the table's Selected event once the
 // list view is done with the key or click, so that the event may replace its rows.

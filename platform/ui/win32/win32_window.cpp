@@ -20,17 +20,6 @@ NativeControl* ControlOf(HWND hwnd) {
   return reinterpret_cast<NativeControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-BOOL CALLBACK HideIfOwnedForm(HWND hwnd, LPARAM owner) {
-  if (GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner) && win32::IsFormWindow(hwnd) &&
-      IsWindowVisible(hwnd))
-    ShowWindow(hwnd, SW_HIDE);
-  return TRUE;
-}
-
-void HideOwnedForms(HWND owner) {
-  EnumThreadWindows(GetCurrentThreadId(), HideIfOwnedForm, reinterpret_cast<LPARAM>(owner));
-}
-
 // The layer's callbacks report their own errors: nothing unwinds through user32.
 void Notified(HWND child, WORD code) {
   NativeControl* control = ControlOf(child);
@@ -51,11 +40,6 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case win32::kTableSelected:
       win32::TableSelected(reinterpret_cast<HWND>(lParam));
       return 0;
-    case WM_SHOWWINDOW:
-      // Hidden by the program (not minimised): its owned forms go with it, as on Windows
-      // they do only when it is minimised.
-      if (!wParam && !lParam) HideOwnedForms(hwnd);
-      break;
     case WM_SIZE:
       if (window && wParam != SIZE_MINIMIZED) window->events.Resized();
       return 0;
@@ -80,12 +64,11 @@ LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_DPICHANGED:  // moved to a screen of another DPI, or the screen's DPI changed
       if (window) win32::FollowDpiChange(*window, reinterpret_cast<const RECT*>(lParam));
       return 0;
-    case WM_CLOSE:
-      ShowWindow(hwnd, SW_HIDE);
-      // Windows activates the owner by itself when its active owned window hides; Wine
-      // may pick another window of the program.
-      if (window && window->owner && IsWindowVisible(window->owner)) SetForegroundWindow(window->owner);
-      if (window) window->events.Closed();
+    case WM_CLOSE:  // the close box, the system menu's Close, the taskbar button's: the layer hides it
+      if (window) {
+        const window_system::Callback asked = window->events.CloseAsked;
+        asked();
+      }
       return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -113,16 +96,13 @@ bool IsFormWindow(HWND hwnd) {
   return GetClassNameW(hwnd, name, 64) && lstrcmpW(name, kFormClass) == 0;
 }
 
-// Escape on an owned form closes it as its close box does (dialogs' IDCANCEL would come
-// only from controls that leave Escape to the dialog, and a multi-line edit keeps it).
-bool TakeEscapeOfOwnedWindow(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE || !message.hwnd) return false;
-  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  if (!root || !IsFormWindow(root)) return false;
-  const NativeWindow* window = WindowOf(root);
-  if (!window || !window->owner) return false;
-  SendMessageW(root, WM_CLOSE, 0, 0);
-  return true;
+// The application's minimising hid the form, or its restoring showed it again.
+void TellForm(HWND hwnd, bool minimised) {
+  if (!IsFormWindow(hwnd)) return;
+  const NativeWindow* window = WindowOf(hwnd);
+  if (!window) return;
+  const window_system::Callback told = minimised ? window->events.Minimised : window->events.Restored;
+  told();
 }
 
 }  // namespace win32
@@ -225,8 +205,10 @@ void ShowWindow(NativeWindow& window) {
   SetForegroundWindow(window.hwnd);
 }
 
-void CloseWindow(NativeWindow& window) { SendMessageW(window.hwnd, WM_CLOSE, 0, 0); }
+void RevealWindow(NativeWindow& window) { ::ShowWindow(window.hwnd, SW_SHOWNA); }
+void HideWindow(NativeWindow& window) { ::ShowWindow(window.hwnd, SW_HIDE); }
 
 bool IsWindowShown(const NativeWindow& window) { return IsWindowVisible(window.hwnd); }
+bool IsWindowActive(const NativeWindow& window) { return GetActiveWindow() == window.hwnd; }
 
 }  // namespace window_system

@@ -56,6 +56,7 @@ const UserPress kMenuKey{UserKey::Menu};
 const UserPress kShiftF10{UserKey::F10, 0, false, true};
 const UserPress kDown{UserKey::Down};
 const UserPress kUp{UserKey::Up};
+const UserPress kEnter{UserKey::Enter};
 
 ContractStep Focus(const std::string& name) {
   return {"the focus in " + name, [name](ContractContext& c) { c.driver.Focus(Control(c, name)); },
@@ -98,6 +99,13 @@ ContractStep AfterARun() {
             for (const char* line : {"1", "0.5", "0.25"}) c.form->Memo1->Lines()->Add(line);
           },
           {}};
+}
+
+// An error reported as a handler's escaped error is; the step holds while the box is up
+// (from within its own loop where the platform's boxes wait).
+ContractStep ErrorBox() {
+  return {"an error box shown", [](ContractContext&) { Application->ShowException("Invalid floating point operation"); },
+          [](ContractContext& c) { return c.driver.ErrorBoxShown(); }};
 }
 
 // The edit entries, then the command.
@@ -171,6 +179,28 @@ std::vector<ContractCase> MakeCases() {
           return c.log == std::vector<std::string>{"Selected 2"} && c.form->Table1->Selected() == 2u;
         }),
         Press(Ctrl('C'), "Ctrl+C pressed", {}), Clipboard("2\ttwo")}},
+      {"the owned window's close box hides it and the focus returns where it was opened",
+       {Focus("Memo1"), AfterARun(),
+        Press(Ctrl('I'), "the owned window up, the focus in it", [](ContractContext& c) {
+          return c.owned->Visible() && c.driver.FocusedControl() == "Text2";
+        }),
+        {"its close box clicked", [](ContractContext& c) { c.driver.CloseBox(*c.owned); },
+         [](ContractContext& c) { return !c.owned->Visible() && c.driver.FocusedControl() == "Memo1"; }}}},
+      {"the owned window goes to the taskbar with its owner and comes back with it",
+       {Focus("Edit1"), Press(Ctrl('I'), "the owned window up", [](ContractContext& c) { return c.owned->Visible(); }),
+        {"the owner sent to the taskbar", [](ContractContext& c) { c.minimises = c.driver.Minimise(*c.form); },
+         [](ContractContext& c) { return c.owned->Visible() != c.minimises; }},
+        {"the owner brought back", [](ContractContext& c) { c.driver.Restore(*c.form); },
+         [](ContractContext& c) { return c.owned->Visible() && c.form->Visible(); }}}},
+      {"an error box: once it is closed, the focus is where it was",
+       {Focus("Memo1"), AfterARun(), ErrorBox(), Press(kEnter, "the box closed, the focus back in Memo1", [](ContractContext& c) {
+          return !c.driver.ErrorBoxShown() && c.driver.FocusedControl() == "Memo1";
+        })}},
+      {"an error box over the owned window: the focus back in it",
+       {Focus("Edit1"), Press(Ctrl('I'), "the owned window up", [](ContractContext& c) { return c.owned->Visible(); }),
+        Focus("Table2"), ErrorBox(), Press(kEnter, "the box closed, the focus back in Table2", [](ContractContext& c) {
+          return !c.driver.ErrorBoxShown() && c.owned->Visible() && c.driver.FocusedControl() == "Table2";
+        })}},
       {"Escape in the owned window hides it and the focus returns where it was opened",
        {Focus("Edit1"), Press(Ctrl('I'), "the owned window up", [](ContractContext& c) { return c.owned->Visible(); }),
         Press(kEscape, "hidden, the focus back in Edit1", [](ContractContext& c) {

@@ -41,6 +41,14 @@ class ContractDriver {
   virtual void ClearClipboard() = 0;
   // The name of the control that has the keyboard focus ("" for none of the forms').
   virtual std::string FocusedControl() = 0;
+  // The window's close box, as the user clicks it.
+  virtual void CloseBox(TForm& form) = 0;
+  // The user sends the window to the taskbar, and brings it back; false where the platform
+  // has no taskbar to send it to (the page).
+  virtual bool Minimise(TForm& form) = 0;
+  virtual void Restore(TForm& form) = 0;
+  // Whether an error box is up.
+  virtual bool ErrorBoxShown() = 0;
 
   // The forms the cases run on, for a driver that finds a control by its native handle.
   std::vector<const TForm*> Forms;
@@ -55,6 +63,7 @@ struct ContractContext {
   TContractForm* form = nullptr;
   TContractOwned* owned = nullptr;
   std::vector<std::string> log;  // what the commands and the tables' selections reported
+  bool minimises = false;        // the driver could send the owner to the taskbar
 };
 
 struct ContractStep {

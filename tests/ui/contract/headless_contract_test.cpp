@@ -19,9 +19,13 @@ class HeadlessDriver : public ContractDriver {
   }
 
   // Keys no layer rule takes do what the controls would: move the caret, select a row,
-  // select all; Escape closes a menu, or an owned window.
+  // select all; Escape closes a menu, or goes to the window; Enter closes an error box.
   void Press(UserPress press) override {
     namespace ws = window_system;
+    if (headless::BoxShown()) {
+      if (press.key == UserKey::Enter || press.key == UserKey::Escape) headless::CloseBox();
+      return;
+    }
     if (headless::OpenMenu() && press.key == UserKey::Escape) return Dismiss();
     const unsigned modifiers = (press.ctrl ? unsigned{ws::kCtrl} : 0u) | (press.shift ? unsigned{ws::kShift} : 0u);
     const ws::Key key = press.key == UserKey::Letter ? ws::Key::Letter
@@ -44,9 +48,7 @@ class HeadlessDriver : public ContractDriver {
       case UserKey::Down:
         if (focus->kind == ws::ControlKind::Table) headless::SelectRowByUser(*focus, focus->selectedRow + 1);
         break;
-      case UserKey::Escape:
-        if (focus->window->owner) ws::CloseWindow(*focus->window);
-        break;
+      case UserKey::Escape: headless::PressEscape(*focus->window); break;
       case UserKey::Letter:
         if (press.ctrl && press.letter == 'A') focus->selection = {0, static_cast<int>(text.size())};
         break;
@@ -84,6 +86,14 @@ class HeadlessDriver : public ContractDriver {
     return focus ? focus->name : "";
   }
 
+  void CloseBox(TForm& form) override { headless::CloseByUser(form); }
+  bool Minimise(TForm& form) override {
+    headless::Minimise(form.Native());
+    return true;
+  }
+  void Restore(TForm& form) override { headless::Restore(form.Native()); }
+  bool ErrorBoxShown() override { return headless::BoxShown(); }
+
  private:
   void Dismiss() {
     const window_system::ChoiceCallback chosen = headless::OpenMenu()->chosen;
@@ -105,8 +115,12 @@ TEST(Contract, EveryCaseHoldsOnTheHeadlessBackend) {
   {
     HeadlessDriver driver;
     ContractRun run(driver);
+    headless::SetBoxLoop([&run] {
+      if (!run.Tick()) headless::CloseBox();
+    });
     while (run.Tick()) {
     }
+    headless::SetBoxLoop({});
     std::cout << run.Log();
     EXPECT_EQ(run.Failures(), 0) << run.Log();
   }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <iostream>
@@ -80,6 +81,22 @@ class QtDriver : public ContractDriver {
   std::string Clipboard() override { return QApplication::clipboard()->text().toStdString(); }
   void ClearClipboard() override { QApplication::clipboard()->setText(QString()); }
 
+  // What the window manager's close box asks for.
+  void CloseBox(TForm& form) override { form.Native().widget->close(); }
+  bool Minimise(TForm& form) override {
+    QWidget* window = form.Native().widget;
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    return true;
+  }
+  void Restore(TForm& form) override {
+    QWidget* window = form.Native().widget;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  }
+  bool ErrorBoxShown() override {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible();
+  }
+
   std::string FocusedControl() override {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || QApplication::activePopupWidget()) return focus ? focus->objectName().toStdString() : "";
@@ -98,8 +115,14 @@ int main(int argc, char** argv) {
     ContractRun run(driver);
     QEventLoop loop;
     QTimer ticks;
+    // Qt fires no timer within its own slot: the tick is posted, so that a box's loop, run
+    // from a tick, goes on ticking.
     QObject::connect(&ticks, &QTimer::timeout, [&] {
-      if (!run.Tick()) loop.quit();
+      QMetaObject::invokeMethod(
+          &loop, [&] {
+            if (!run.Tick()) loop.quit();
+          },
+          Qt::QueuedConnection);
     });
     ticks.start(10);
     loop.exec();

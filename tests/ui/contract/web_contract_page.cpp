@@ -107,6 +107,21 @@ class WebDriver : public ContractDriver {
   std::string Clipboard() override { return val::global("contractClipboard").as<std::string>(); }
   void ClearClipboard() override { val::global("window").set("contractClipboard", std::string()); }
 
+  // The close box of the owned window, which the page names by its caption.
+  void CloseBox(TForm&) override {
+    val close = ById("Owned").call<val>("querySelector", std::string(".close-box"));
+    val box = close.call<val>("getBoundingClientRect");
+    Click(box["left"].as<double>() + box["width"].as<double>() / 2, box["top"].as<double>() + box["height"].as<double>() / 2,
+          "left");
+  }
+  // A page has no taskbar.
+  bool Minimise(TForm&) override { return false; }
+  void Restore(TForm&) override {}
+  bool ErrorBoxShown() override {
+    val dialog = ById("ErrorDialog");
+    return !dialog.isNull() && dialog["open"].as<bool>();
+  }
+
   // A table's row stands for its table; the open menu for none of the controls.
   std::string FocusedControl() override {
     val active = Document()["activeElement"];

@@ -119,6 +119,30 @@ class Win32Driver : public ContractDriver {
     CloseClipboard();
   }
 
+  // As the close box and the title bar's minimise box ask, through the system menu's
+  // commands; the taskbar button's restore.
+  void CloseBox(TForm& form) override { PostMessageW(form.Native().hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); }
+  bool Minimise(TForm& form) override {
+    PostMessageW(form.Native().hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    return true;
+  }
+  void Restore(TForm&) override { PostMessageW(win32::ApplicationWindow(), WM_SYSCOMMAND, SC_RESTORE, 0); }
+
+  // A message box (#32770) of this thread is up.
+  bool ErrorBoxShown() override {
+    bool shown = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM found) {
+          wchar_t name[16] = {};
+          if (IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 16) && lstrcmpW(name, L"#32770") == 0)
+            *reinterpret_cast<bool*>(found) = true;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+  }
+
   // The control whose window holds the focus (a list view's, an edit's own).
   std::string FocusedControl() override {
     for (HWND window = GetFocus(); window; window = GetParent(window))

@@ -48,7 +48,8 @@ QStringList MenuItems(QMenu* menu) {
 class WindowHooksTest : public QObject {
   Q_OBJECT
 
-  Counter ownerClosed_, ownedClosed_, rowSelected_;
+  Counter ownerClosed_, ownedClosed_, rowSelected_, minimised_, restored_;
+  int escapes_ = 0;  // Escape reported to the owned window, which takes it
   ws::NativeWindowPtr owner_, owned_;
   ws::NativeControlPtr edit_, memo_, text_, table_, picture_;
 
@@ -58,8 +59,15 @@ class WindowHooksTest : public QObject {
 
  private slots:
   void initTestCase() {
-    owner_ = ws::CreateFormWindow({.Resized = {}, .Closed = ownerClosed_.Callback()});
-    owned_ = ws::CreateFormWindow({.Resized = {}, .Closed = ownedClosed_.Callback()}, owner_.get());
+    owner_ = ws::CreateFormWindow({.CloseAsked = ownerClosed_.Callback(), .Minimised = minimised_.Callback(),
+                                   .Restored = restored_.Callback()});
+    owned_ = ws::CreateFormWindow({.CloseAsked = ownedClosed_.Callback(),
+                                   .KeyPressed = ws::GuardedKeys([this](const ws::KeyPress& key) {
+                                     if (key.key != ws::Key::Escape) return false;
+                                     ++escapes_;
+                                     return true;
+                                   })},
+                                  owner_.get());
     ws::PlaceWindow(*owner_, 50, 50, 300, 200);
     ws::PlaceWindow(*owned_, 400, 50, 320, 400);
     edit_ = ws::CreateControl(*owner_, ws::ControlKind::Edit, "Edit1", {});
@@ -92,41 +100,60 @@ class WindowHooksTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(Owned()));
   }
 
-  // Escape from any control, or the close box: hidden, not destroyed, the owner active again.
-  void escapeAndTheCloseBoxHideTheOwnedWindow_data() {
+  // Escape that no control takes goes to the window; the close box is asked of the layer,
+  // and the window stays until the layer hides it.
+  void escapeGoesToTheWindowFromAnyControl_data() {
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("byEscape");
-    QTest::newRow("Escape in the text") << "ExactValue" << true;
-    QTest::newRow("Escape in the table") << "Steps" << true;
-    QTest::newRow("Escape in the picture") << "Plot" << true;
-    QTest::newRow("close box") << "ExactValue" << false;
+    QTest::newRow("the text") << "ExactValue";
+    QTest::newRow("the table") << "Steps";
+    QTest::newRow("the picture") << "Plot";
   }
 
-  void escapeAndTheCloseBoxHideTheOwnedWindow() {
+  void escapeGoesToTheWindowFromAnyControl() {
     QFETCH(QString, focus);
-    QFETCH(bool, byEscape);
     ws::ShowWindow(*owned_);
     QVERIFY(QTest::qWaitForWindowActive(Owned()));
     QWidget* control = Owned()->findChild<QWidget*>(focus);
     control->setFocus();
-    const int closedBefore = ownedClosed_.calls;
-    if (byEscape)
-      QTest::keyClick(control, Qt::Key_Escape);
-    else
-      Owned()->close();  // what the window manager's close box asks for
-    QCOMPARE(ownedClosed_.calls, closedBefore + 1);
+    const int before = escapes_;
+    QTest::keyClick(control, Qt::Key_Escape);
+    QCOMPARE(escapes_, before + 1);
+    QVERIFY(ws::IsWindowShown(*owned_));
+  }
+
+  void theCloseBoxAsksAndHideWindowHides() {
+    ws::ShowWindow(*owned_);
+    QVERIFY(QTest::qWaitForWindowActive(Owned()));
+    const int before = ownedClosed_.calls;
+    Owned()->close();  // what the window manager's close box asks for
+    QCOMPARE(ownedClosed_.calls, before + 1);
+    QVERIFY(ws::IsWindowShown(*owned_));
+    ws::HideWindow(*owned_);
     QVERIFY(!ws::IsWindowShown(*owned_));
-    QVERIFY(owned_->widget);
-    QVERIFY(QTest::qWaitForWindowActive(Owner()));
+    QVERIFY(owned_->widget);  // hidden, not destroyed
     QCOMPARE(ownerClosed_.calls, 0);
   }
 
-  void ownedWindowHidesWithItsOwner() {
-    ws::ShowWindow(*owned_);
-    Owner()->hide();
-    QVERIFY(!ws::IsWindowShown(*owned_));
+  // Reported once each way, however often the state is set; showing it restores it.
+  void minimisingIsReportedOnceEachWay() {
+    ws::ShowWindow(*owner_);
+    const int minimisedBefore = minimised_.calls, restoredBefore = restored_.calls;
+    Owner()->setWindowState(Owner()->windowState() | Qt::WindowMinimized);
+    Owner()->setWindowState(Owner()->windowState() | Qt::WindowMinimized);
+    QCOMPARE(minimised_.calls, minimisedBefore + 1);
+    ws::ShowWindow(*owner_);
+    QCOMPARE(restored_.calls, restoredBefore + 1);
+    QVERIFY(QTest::qWaitForWindowActive(Owner()));
+  }
+
+  void revealShowsWithoutActivating() {
+    ws::HideWindow(*owned_);
     ws::ShowWindow(*owner_);
     QVERIFY(QTest::qWaitForWindowActive(Owner()));
+    ws::RevealWindow(*owned_);
+    QVERIFY(ws::IsWindowShown(*owned_));
+    QVERIFY(ws::IsWindowActive(*owner_));
+    ws::HideWindow(*owned_);
   }
 
   // Read-only, wrapped, scrolled only when longer than the control, selectable, and a tab stop.

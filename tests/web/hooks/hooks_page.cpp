@@ -85,7 +85,12 @@ void Build() {
   ws::TakeContextMenu(*page.edit, true);
   ws::SetTabOrder(*page.main, {page.memo.get(), page.edit.get()});
 
-  page.owned = ws::CreateFormWindow({{}, Recording("Closed")}, page.main.get());
+  page.owned = ws::CreateFormWindow({.CloseAsked = Recording("CloseAsked"),
+                                     .KeyPressed = ws::GuardedKeys([](const ws::KeyPress& key) {
+                                       Record(key.key == ws::Key::Escape ? "Escape" : "key");
+                                       return false;
+                                     })},
+                                    page.main.get());
   ws::SetWindowCaption(*page.owned, "Inspector");
   ws::PlaceWindow(*page.owned, 0, 0, 420, 1000);
   page.notice = ws::CreateControl(*page.owned, ws::ControlKind::Text, "Notice", {});
@@ -111,7 +116,8 @@ void Build() {
 void SelectRow(int row) { ws::SelectRow(*ThePage().table, row); }
 int SelectedRow() { return ws::SelectedRow(*ThePage().table); }
 bool OwnedShown() { return ws::IsWindowShown(*ThePage().owned); }
-void CloseMain() { ws::CloseWindow(*ThePage().main); }
+void HideMain() { ws::HideWindow(*ThePage().main); }
+void HideOwned() { ws::HideWindow(*ThePage().owned); }
 int LineHeight() { return ws::LineHeight(*ThePage().notice); }
 std::string NoticeText() { return ws::GetText(*ThePage().notice); }
 std::string MemoSelection() {
@@ -125,7 +131,8 @@ EMSCRIPTEN_BINDINGS(hooks_page) {
   emscripten::function("selectRow", &SelectRow);
   emscripten::function("selectedRow", &SelectedRow);
   emscripten::function("ownedShown", &OwnedShown);
-  emscripten::function("closeMain", &CloseMain);
+  emscripten::function("hideMain", &HideMain);
+  emscripten::function("hideOwned", &HideOwned);
   emscripten::function("lineHeight", &LineHeight);
   emscripten::function("noticeText", &NoticeText);
   emscripten::function("memoSelection", &MemoSelection);
