@@ -24,9 +24,9 @@ constexpr std::string_view kOverflowCell = "overflow: ";
 std::vector<std::string> OverflowRow(const ExpSeriesRecord& record, char32_t separator) {
   const ExpSeriesOverflowDetail d = DescribeOverflow(record, separator);
   if (!d.addition)
-    return {d.n, std::string(kOverflowCell) + ExactTextOf(d.quotient.exact), ExactTextOf(d.exactTerm), "", "", ""};
+    return {d.n, std::string(kOverflowCell) + ExactTextOf(d.quotient.exact), ExactTextOf(d.exactTerm), "", "", "", "", ""};
   return {d.n, d.quotient.stored->exact, ExactTextOf(d.exactTerm),
-          std::string(kOverflowCell) + ExactTextOf(d.addition->exact), ExactTextOf(d.termError), ""};
+          std::string(kOverflowCell) + ExactTextOf(d.addition->exact), ExactTextOf(d.termError), "", "", ""};
 }
 
 // Each pass's exact term and roundings take a good part of a millisecond for a long run:
@@ -36,7 +36,7 @@ std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, ch
   for (std::size_t k = 0; k < record.passes.size(); ++k) {
     const ExpSeriesPassDetail d = DescribePass(record, k, separator);
     rows.push_back({d.n, d.term, ExactTextOf(d.exactTerm), d.addition.stored->exact, ExactTextOf(d.termError),
-                    d.additionError});
+                    d.additionError, d.addition.totalError.ulps, d.addition.totalError.deltaOverU});
   }
   if (record.overflow) rows.push_back(OverflowRow(record, separator));
   return rows;
@@ -44,8 +44,10 @@ std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, ch
 
 StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
   StepsTable table;
+  // The last two measure the addition's rounding error, in ulp and u of the precision.
   table.columns = {"n",           "Term, stored",      "x^n/n!, exact",
-                   "Sum, stored", "Term minus x^n/n!", "Addition's rounding error"};
+                   "Sum, stored", "Term minus x^n/n!", "Addition's rounding error",
+                   "Error (ulp)", "\u03b4/u"};
   table.rows = run.passRows;
   table.selected = selected;
   const ExpSeriesErrorDecomposition& d = run.decomposition;

@@ -20,11 +20,13 @@ std::size_t LastSample(const Quindle1Run& run) { return run.record.samples.size(
 
 StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   StepsTable table;
-  table.columns = {"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing"};
+  // The pass's addition rounded: in ulp and u of single.
+  table.columns = {"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing", "Error (ulp)", "\u03b4/u"};
   for (const HarmonicSample& s : run.record.samples) {
     const HarmonicBinade* b = BinadeOf(run.record, s.n);
     table.rows.push_back(
-        {std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : ""});
+        {std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : "",
+         s.addition.ulps, s.addition.deltaOverU});
   }
   table.selected = selected;
   table.marked = LastSample(run);

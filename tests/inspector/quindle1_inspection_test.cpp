@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "harmonic_stall.h"
+#include "exact_rounding.h"
 #include "inspection_model.h"
 #include "quindle1_inspection.h"
 
@@ -29,11 +30,13 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
             "stored in single: 4.76837158203125E-7, exact\n"
             "sum + term = 15.403683185577392578125 exactly\n"
             "rounded to extended: 15.403683185577392578125, exact\n"
-            "stored in single: 15.403682708740234375, rounded down, a tie broken to even");
+            "stored in single: 15.403682708740234375, rounded down by 0.5 ulp, a tie broken to even, \u03b4 \u2248 -3.1E-8 "
+            "\u2248 -0.519 u\n"
+            "ulp and u of single, u = 2^-24");
   EXPECT_EQ(i.Steps.selected, i.Steps.rows.size() - 1);
   EXPECT_EQ(i.Steps.rows.back(),
             (std::vector<std::string>{"2097152", "15.403682708740234375", "\u224815.1333066950789445121246",
-                                      "\u22480.2703760136612898628754003", "9.5367431640625E-7"}));
+                                      "\u22480.2703760136612898628754003", "9.5367431640625E-7", "-0.5", "\u2248-0.519"}));
   EXPECT_EQ(i.Steps.note.back(),
             "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where rounded.");
   EXPECT_EQ(i.Steps.note[3], "Sums in [2^3, 2^4), passes 1674 to 2097152, spacing 9.5367431640625E-7: from pass 1048577 "
@@ -52,6 +55,26 @@ TEST(Quindle1Inspection, SumAgainstTheModelAndTheTieThatEndsTheRun) {
   EXPECT_NEAR(m[0].at.y, -0.0364760905, 1e-9);
   EXPECT_EQ(m[1].key, "pass 2097152, sum - H(n) = 0.2703760136612898628754003");
   EXPECT_NEAR(m[1].at.y, 0.2703760137, 1e-9);
+}
+
+// Each recorded pass's addition, sum + term stored in single, measured: the term and the sum
+// rounded on GMP rationals (to extended, then to single), from the sum before the pass.
+TEST(Quindle1Inspection, EachRecordedAdditionInUlpAndUnitRoundoff) {
+  const Inspection i = InspectQuindle1Step(*RecordedRun(), 0);
+  EXPECT_EQ(i.Steps.columns, (std::vector<std::string>{"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing",
+                                                      "Error (ulp)", "\u03b4/u"}));
+  const auto rounded = [](const mpq_class& v) {
+    return *exact::RoundToFormat(*exact::RoundToFormat(v, exact::kExtendedFormat), exact::kSingleFormat);
+  };
+  const std::vector<HarmonicSample>& samples = RecordedRun()->record.samples;
+  ASSERT_EQ(i.Steps.rows.size(), samples.size());
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    SCOPED_TRACE(samples[k].n);
+    const mpq_class exact = RationalOfValue(samples[k].before) + rounded(mpq_class(1, samples[k].n));
+    const mpq_class sum = rounded(exact);
+    EXPECT_EQ(sum, RationalOfValue(samples[k].value));
+    ExpectMeasuresAsModelled(i.Steps.rows[k][5], i.Steps.rows[k][6], sum, exact, NumberFormat::kSingle);
+  }
 }
 
 TEST(Quindle1Inspection, NAndARecordedPass) {

@@ -26,7 +26,9 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
             "-3.649546498341038613943965174257755279541015625E-10 = "
             "2.13607952247174548432440133183263242244720458984375E-5 exactly\n"
             "rounded to extended: 2.13607952247174548432440133183263242244720458984375E-5, exact\n"
-            "stored in single: 2.1360794562497176229953765869140625E-5, rounded down\n"
+            "stored in single: 2.1360794562497176229953765869140625E-5, rounded down by \u22480.364 ulp, \u03b4 \u2248 "
+            "-3.1E-8 \u2248 -0.52 u\n"
+            "ulp and u of single, u = 2^-24\n"
             "Sum minus the exact partial sum (of x^n/n! for the stored x): "
             "-5.349096776445628298630002765777169302665E-5\u2026; e^x \u22487.48518298877005914711893193546E-5");
   // The passes, the last selected, the tenth term's rounding marked as the largest share.
@@ -34,8 +36,9 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
   EXPECT_EQ(i.Steps.selected, 40u);
   EXPECT_EQ(i.Steps.marked, 9u);
   EXPECT_EQ(i.Steps.rows[9][0], "10");
-  EXPECT_EQ(i.Steps.columns, (std::vector<std::string>{"n", "Term, stored", "x^n/n!, exact", "Sum, stored",
-                                                      "Term minus x^n/n!", "Addition's rounding error"}));
+  EXPECT_EQ(i.Steps.columns,
+            (std::vector<std::string>{"n", "Term, stored", "x^n/n!, exact", "Sum, stored", "Term minus x^n/n!",
+                                      "Addition's rounding error", "Error (ulp)", "\u03b4/u"}));
   EXPECT_EQ(i.Steps.note,
             (std::vector<std::string>{
                 "Largest single contribution: -0.0001225549876164296737213403880070546737213\u2026, the term's "
@@ -52,6 +55,25 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
   ASSERT_EQ(i.Picture.panels[0].series.size(), 2u);
   EXPECT_EQ(i.Picture.panels[0].series[0].points.size(), 41u);
   EXPECT_EQ(i.Picture.panels[0].y.scale, AxisScale::kLog10);
+}
+
+// Each pass's addition, sum + term stored, measured in the table: against the model of the
+// run, whose stored terms and sums are exact rationals, at x = -9.5 in both precisions.
+TEST(Quindle2Inspection, EachAdditionInUlpAndUnitRoundoff) {
+  for (const NumberFormat precision : {NumberFormat::kSingle, NumberFormat::kDouble}) {
+    SCOPED_TRACE(std::string(NameOf(precision)));
+    const std::optional<Quindle2Run> run = RecordQuindle2Run(precision, "-9.5", "1.0e-9", U'.');
+    const exact::Format format = ModelFormat(precision);
+    const SeriesModelOutcome model = ModelExpSeries(mpq_class(-19, 2), RationalOfValue(run->record.eps), format);
+    const StepsTable steps = InspectQuindle2(run, Quindle2Control::kSum, "", U'.').Steps;
+    ASSERT_EQ(steps.rows.size(), model.sums.size());
+    mpq_class sumBefore = 1;
+    for (std::size_t k = 0; k < model.sums.size(); ++k) {
+      SCOPED_TRACE(k + 1);
+      ExpectMeasuresAsModelled(steps.rows[k][6], steps.rows[k][7], model.sums[k], sumBefore + model.terms[k], precision);
+      sumBefore = model.sums[k];
+    }
+  }
 }
 
 TEST(Quindle2Inspection, SelectingAPassInspectsItsSum) {
@@ -86,15 +108,21 @@ TEST(Quindle2Inspection, TheDoubleRoundingNote) {
             "2.70000000000000017763568394002504646778106689453125 = "
             "0.00017571643430436662177983748906468884172744412412565365124092567860786848026044548731761096860282123088836669921875"
             " exactly\n"
-            "rounded to extended: 0.000175716434304366621781278334953058095635469726403243839740753173828125, rounded up\n"
+            "rounded to extended: 0.000175716434304366621781278334953058095635469726403243839740753173828125, rounded up "
+            "by \u22480.109 ulp, \u03b4 \u2248 8.2E-21 \u2248 0.151 u\n"
             "kept in extended, not stored\n"
             "term = (term * x) / n, n = 14 = 1.255117387888333012723416678236129254539E-5\u2026\n"
             "rounded to extended: 1.25511738788833301269978294644889989239988636882117134518921375274658203125E-5, "
-            "rounded down\n"
-            "stored in double: 1.255117387888332968859210481138433124215225689113140106201171875E-5, rounded down\n"
+            "rounded down by \u22480.00014 ulp, \u03b4 \u2248 -1.88E-20 \u2248 -0.00017 u\n"
+            "stored in double: 1.255117387888332968859210481138433124215225689113140106201171875E-5, rounded down by "
+            "\u22480.259 ulp, \u03b4 \u2248 -3.49E-17 \u2248 -0.315 u\n"
+            "ulp and u of double, u = 2^-53; the two roundings together: \u2248-0.259 ulp, \u03b4/u \u2248 -0.315\n"
             "sum + term = 14.87972901329648767216140103734900446141864449600689113140106201171875 exactly\n"
-            "rounded to extended: 14.87972901329648767188018609886057674884796142578125, rounded down\n"
-            "stored in double: 14.879729013296486783701766398735344409942626953125, rounded down, a tie broken to even\n"
+            "rounded to extended: 14.87972901329648767188018609886057674884796142578125, rounded down by \u22480.000158 "
+            "ulp, \u03b4 \u2248 -1.89E-20 \u2248 -0.00017 u\n"
+            "stored in double: 14.879729013296486783701766398735344409942626953125, rounded down by 0.5 ulp, a tie broken "
+            "to even, \u03b4 \u2248 -5.97E-17 \u2248 -0.538 u\n"
+            "ulp and u of double, u = 2^-53; the two roundings together: \u2248-0.5 ulp, \u03b4/u \u2248 -0.538\n"
             "Rounded twice, to 14.879729013296486783701766398735344409942626953125; rounded once, the exact value would "
             "have given 14.8797290132964885600586057989858090877532958984375.\n"
             "x^14/14! of the stored x, exactly: 1.255117387888333144937542473508153645407E-5\u2026; the stored term "
@@ -185,7 +213,11 @@ TEST(Quindle2Inspection, AnOverflowingRunShowsItsPassesAndTheOverflowingOperatio
     for (const Quindle2Control control : {Quindle2Control::kN, Quindle2Control::kSum, Quindle2Control::kEI}) {
       const Inspection i = InspectQuindle2(run, control, "EditSum", U'.');
       EXPECT_EQ(i.Notice, c.notice);
-      EXPECT_EQ(i.Steps.rows, rows);
+      std::vector<std::vector<std::string>> shown = i.Steps.rows;
+      ASSERT_EQ(shown.size(), rows.size());
+      EXPECT_EQ(shown.back()[6] + shown.back()[7], "") << "the overflowed store has no finite error";
+      for (std::vector<std::string>& row : shown) row.resize(6);  // the measures: below
+      EXPECT_EQ(shown, rows);
       EXPECT_EQ(i.Steps.selected, c.pass - 1);
     }
     // Selecting the last row shows the same; the picture shows the terms' rise to the overflow.
