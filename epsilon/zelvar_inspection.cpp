@@ -5,6 +5,7 @@
 #include "anatomy/number_anatomy.h"
 #include "anatomy/operation_rounding.h"
 #include "inspector/origin_text.h"
+#include "inspector/rounding_picture.h"
 #include "numeric/value_text.h"
 
 namespace {
@@ -151,6 +152,9 @@ Inspection InspectZelvarStep(const ZelvarRun& run, std::size_t row) {
                                run.separator);
   i.Steps = Steps(run, row);
   i.Picture = NearOne(run, row);
+  // The rounding the row is about: its test's 1 + e (the halving is exact).
+  if (TestOf(run, row))
+    i.Rounding = RoundingPicture("1 + e", Operation::kAdd, 1, RowValue(run, row), StoredFormatOf(*run.method));
   return i;
 }
 

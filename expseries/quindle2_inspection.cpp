@@ -5,6 +5,9 @@
 
 #include "anatomy/exact_decimal.h"
 #include "inspector/origin_text.h"
+#include "inspector/rounding_picture.h"
+#include "numeric/exponential.h"
+#include "quindle2_condition_text.h"
 #include "numeric/fp_exceptions.h"
 #include "numeric/value_text.h"
 
@@ -76,6 +79,32 @@ std::vector<PlotTick> DecadeTicks(double from, double to) {
   return ticks;
 }
 
+// The relative error against e^x of the partial sum after each pass, the run's and the
+// cure's (1 / the partial sum of the series at -x), log scale: the cancellation's error
+// stays far above u, the cure's comes down to it.
+PlotPanel RelativeErrors(const Quindle2Run& run) {
+  const Extended ex = ExpExtended(run.record.x);
+  PlotSeries sums{"Sum", SeriesStyle::kLine, {}}, cure{"cure: 1/Sum at -x", SeriesStyle::kLine, {}};
+  double low = 0, high = 0;
+  bool any = false;
+  const auto add = [&](PlotSeries& series, double n, Extended value) {
+    const double relative = static_cast<double>(Abs((value - ex) / ex));
+    if (relative == 0 || !std::isfinite(relative)) return;
+    const double y = std::log10(relative);
+    low = any ? std::min(low, y) : y;
+    high = any ? std::max(high, y) : y;
+    any = true;
+    series.points.push_back({n, y});
+  };
+  for (std::size_t k = 0; k < run.record.passes.size(); ++k) add(sums, double(k + 1), run.record.passes[k].sum);
+  for (std::size_t k = 0; k < run.cure.passes.size(); ++k)
+    if (run.cure.passes[k].sum != 0) add(cure, double(k + 1), 1 / run.cure.passes[k].sum);
+  PlotPanel panel;
+  panel.y = {"relative error", AxisScale::kLog10, std::floor(low), std::ceil(high), DecadeTicks(std::floor(low), std::ceil(high))};
+  panel.series = {sums, cure};
+  return panel;
+}
+
 Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected) {
   Plot plot;
   plot.title = "Terms and the sum's error against n, " + PrecisionName(run);
@@ -117,7 +146,21 @@ Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected)
   if (largest < run.record.passes.size())
     panel.markers.push_back({{double(largest + 1), std::floor(low)}, "costs most: " + PassText(largest), "", false});
   plot.panels = {panel};
+  if (!run.record.overflow) plot.panels.push_back(RelativeErrors(run));
   return plot;
+}
+
+std::string Condition(const Quindle2Run& run) {
+  return ConditionText(run.condition, run.precision, run.record.passes.size());
+}
+
+// The roundings that formed Sum and 1/Sum; the others are exact (N) or not one operation.
+Plot ResultRounding(const Quindle2Run& run, Quindle2Control control) {
+  const ExpSeriesRecord& r = run.record;
+  if (control == Quindle2Control::kSum)
+    return RoundingPicture("sum + term", Operation::kAdd, r.passes.back().sumBefore, r.passes.back().term, run.precision);
+  if (control == Quindle2Control::kSumI) return RoundingPicture("1 / Sum", Operation::kDivide, 1, r.Sum, std::nullopt);
+  return {};
 }
 
 // A result's value and how it came about; nothing when the run did not form it.
@@ -207,6 +250,8 @@ Inspection InspectResult(const Quindle2Run& run, Quindle2Control control, std::s
   Inspection i = InspectNumber(run.results[index], o.format, shown, o.origin, run.separator);
   i.Steps = Passes(run, o.pass);
   i.Picture = TermsAndErrors(run, o.pass);
+  i.Condition = Condition(run);
+  i.Rounding = ResultRounding(run, control);
   if (text != run.shown[index]) MarkTypedOver(i, text, run.shown[index]);
   return i;
 }
@@ -224,6 +269,7 @@ Inspection InspectInput(const std::optional<Quindle2Run>& run, Quindle2Control c
                                  ReadingOrigin(*reading), run->separator);
     i.Steps = Passes(*run, std::nullopt);
     i.Picture = TermsAndErrors(*run, std::nullopt);
+    i.Condition = Condition(*run);
     if (text != typed) MarkTypedOver(i, text, typed);
     return i;
   }
@@ -255,6 +301,8 @@ Quindle2Run RecordQuindle2Run(NumberFormat precision, std::string_view x, std::s
   run.decomposition = DecomposeError(run.record, separator);
   run.passRows = PassRows(run.record, separator);
   if (run.record.overflow) return run;
+  run.condition = ConditionOf(run.record, separator);
+  run.cure = RecordExpSeries(precision, -run.record.x, run.record.eps);
   const ExpSeriesResult result(run.record.x, run.record.N, run.record.Sum);
   Extended (ExpSeriesResult::*const values[])() const = {&ExpSeriesResult::N, &ExpSeriesResult::Sum, &ExpSeriesResult::E,
                                                          &ExpSeriesResult::SumI, &ExpSeriesResult::EI};
@@ -288,5 +336,8 @@ Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
   Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);
   i.Steps = Passes(run, row);
   i.Picture = TermsAndErrors(run, row);
+  i.Condition = Condition(run);
+  const ExpSeriesRecord::Pass& pass = run.record.passes[row];
+  i.Rounding = RoundingPicture("sum + term", Operation::kAdd, pass.sumBefore, pass.term, run.precision);
   return i;
 }

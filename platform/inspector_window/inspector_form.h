@@ -1,6 +1,7 @@
 #pragma once
 // The inspector: a window owned by a program's window that shows one Inspection, its
-// fields as read-only texts, the run's steps as a table and its picture.
+// fields as read-only texts, the run's steps as a table, its picture and the number's
+// rounding, and where the run has them, its condition and its cures.
 #include <cstddef>
 #include <functional>
 
@@ -32,6 +33,11 @@ class TInspectorForm : public TForm {
   TLabel* OriginLabel;
   TTextView* Origin;
   TPicture* Plot;
+  TPicture* Rounding;
+  TLabel* ConditionLabel;
+  TTextView* Condition;
+  TLabel* CuresLabel;
+  TTable* Cures;
   TLabel* StepsNoteLabel;
   TTextView* StepsNote;
   TLabel* StepsLabel;
@@ -44,12 +50,21 @@ class TInspectorForm : public TForm {
   // The widest the client area may grow so that the steps show every column with their
   // numbers less cut (the room beside the owner); it never grows past it, nor shrinks.
   void SetWidestClient(int width) { widestClient_ = width; }
+  // The tallest the client area may grow so that the condition or the cures fit above the
+  // steps (the work area's height); it never grows past it, nor shrinks.
+  void SetTallestClient(int height) { tallestClient_ = height; }
   // Runs when the user selects a row of Steps.
   void SetOnStepSelected(std::function<void(std::size_t)> handler);
 
  private:
   // The fields as tall as their texts, the table tall enough for its rows in view.
   void ArrangeFields();
-  StepsTable shownSteps_;
+  // The condition or the cures across the window above the steps, as tall as they need;
+  // the one not shown, and both where the run has neither, take no room. Returns the
+  // band's top.
+  int ArrangeBand(int bottom);
+  int BandHeight() const;
+  StepsTable shownSteps_, shownCures_;
   int widestClient_ = 0;
+  int tallestClient_ = 0;
 };

@@ -12,9 +12,17 @@ void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<In
     // As wide as the room on the roomier side of the owner's window allows.
     const window_system::Bounds owner = window_system::WindowFrame(owner_.Native());
     const window_system::Bounds area = window_system::WorkArea(owner_.Native());
-    const int frame = window_system::WindowFrame(window_->Native()).Width - window_->ClientWidth();
+    const window_system::Bounds frame = window_system::WindowFrame(window_->Native());
     const int room = std::max(area.Left + area.Width - (owner.Left + owner.Width), owner.Left - area.Left);
-    window_->SetWidestClient(room - TForm::kGapBeside - frame);
+    window_->SetWidestClient(room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()));
+    // As tall as the work area where it opens beside the owner; else as the room above or
+    // below the owner allows, where it opens (never shorter than it is).
+    const int frameHeight = frame.Height - window_->ClientHeight();
+    const bool beside = room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()) >= window_->ClientWidth();
+    const int roomAboveOrBelow =
+        std::max(area.Top + area.Height - (owner.Top + owner.Height), owner.Top - area.Top) - TForm::kGapBeside;
+    window_->SetTallestClient(beside ? area.Height - frameHeight
+                                     : std::max(window_->ClientHeight(), roomAboveOrBelow - frameHeight));
     window_->SetOnStepSelected([this](std::size_t row) {
       if (step_) window_->ShowInspection(step_(row));
     });

@@ -58,6 +58,13 @@ void TForm::SetClientWidth(int width) {
   AlignControls();
 }
 
+void TForm::SetClientHeight(int height) {
+  if (height == ClientHeight()) return;
+  const window_system::Bounds frame = window_system::WindowFrame(*window_);
+  window_system::PlaceWindow(*window_, frame.Left, frame.Top, ClientWidth(), height);
+  AlignControls();
+}
+
 void TForm::Close() { window_system::CloseWindow(*window_); }
 
 void TForm::SetPlacement(const std::string& caption, int left, int top, int width, int height) {

@@ -3,6 +3,8 @@
 // sum, the inputs as read, a run that overflowed, and the notices.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "exp_series.h"
 #include "exp_series_model.h"
 #include "inspection_model.h"
@@ -51,10 +53,89 @@ TEST(Quindle2Inspection, SumAfterRunSingleAtMinusNinePointFive) {
                 "stored operands.",
                 "Decimals are exact unless marked: \u2026 at the end where digits are cut, \u2248 in front where "
                 "rounded."}));
-  ASSERT_EQ(i.Picture.panels.size(), 1u);
+  ASSERT_EQ(i.Picture.panels.size(), 2u);
   ASSERT_EQ(i.Picture.panels[0].series.size(), 2u);
   EXPECT_EQ(i.Picture.panels[0].series[0].points.size(), 41u);
   EXPECT_EQ(i.Picture.panels[0].y.scale, AxisScale::kLog10);
+  // Under it the relative errors against e^x: the run's ends at |Sum - e^x| / e^x, the
+  // cure's (1 / the partial sums at -x) at its 1.56 u (the condition's figures, below).
+  const PlotPanel& relative = i.Picture.panels[1];
+  EXPECT_EQ(relative.y.scale, AxisScale::kLog10);
+  ASSERT_EQ(relative.series.size(), 2u);
+  const double expX = 7.48518298877005914711893193546E-5;
+  EXPECT_NEAR(std::pow(10.0, relative.series[0].points.back().y), 5.3491035325203415241E-5 / expX, 1e-9);
+  EXPECT_NEAR(std::pow(10.0, relative.series[1].points.back().y), 6.97E-12 / expX, 0.01 * 6.97E-12 / expX);
+  EXPECT_LT(relative.series[1].points.back().y, -6.9) << "the cure's error is near u = 6E-8";
+}
+
+// Quindle2's condition beside the run at x = -9.5, whole: kappa about e^19; in single the
+// bound exceeds the answer, in double it leaves five digits; the error in three parts that
+// add up; the cure in units of u. The figures are those the condition's GMP tests check.
+TEST(Quindle2Inspection, TheConditionBesideTheRunAtMinusNinePointFive) {
+  const std::string bound =
+      "Bound: \u03a3 (G(1 + g_k) + g_k)|x^k/k!|, g_k = (1 + \u03b3(2k, 2^-64))(1 + \u03b3(k, u)) - 1, G = (1 + "
+      "\u03b3(K, 2^-64))(1 + \u03b3(K, u)) - 1, \u03b3(m, v) = mv/(1 - mv), K = 41 additions: every rounding to "
+      "extended and on store counted.\n";
+  const std::string single =
+      InspectQuindle2(DefaultSingleRun(), Quindle2Control::kSum, "2.13607945624972E-5", U'.').Condition;
+  EXPECT_EQ(single,
+            "\u03ba = \u03a3|x^k/k!| / |\u03a3 x^k/k!| \u2248 178000000 over the exact terms of the stored x; "
+            "\u03bau \u2248 10.6 (u = 2^-24), the relative error it predicts.\n"
+            "Sum - S = -5.349096776445628298630002765777169302665E-5\u2026 against S, the exact sum of as many terms; "
+            "within the bound 0.0404, bound/|S| \u2248 537: the bound exceeds the answer itself, no digit of Sum can be "
+            "trusted.\n" +
+                bound +
+                "Sum - e^x \u2248 -5.3491035325203415241E-5 = carried in by the rounded terms \u2248 "
+                "-3.8232175648093564725E-5 + rounded away by the additions \u2248 -1.5258792116362718261E-5 + the tail "
+                "cut off at eps \u2248 -6.7560747132254935526E-11.\n"
+                "The cure, 1/Sum of the series at -x (all terms of one sign, \u03ba = 1): "
+                "7.485183685603572245646069392818917898058117543769185431301593780517578125E-5, minus e^x \u2248 "
+                "6.97E-12 \u2248 1.56 u.");
+  const std::optional<Quindle2Run> dbl = RecordQuindle2Run(NumberFormat::kDouble, "-9.5", "1.0e-9", U'.');
+  EXPECT_EQ(InspectQuindle2Step(*dbl, 3).Condition,
+            "\u03ba = \u03a3|x^k/k!| / |\u03a3 x^k/k!| \u2248 178000000 over the exact terms of the stored x; "
+            "\u03bau \u2248 1.98E-8 (u = 2^-53), the relative error it predicts.\n"
+            "Sum - S = 1.517958609902853593507549022827228978786E-13\u2026 against S, the exact sum of as many terms; "
+            "within the bound 7.53E-11, bound/|S| \u2248 1E-6: about 5 digits of Sum can be trusted.\n" +
+                bound +
+                "Sum - e^x \u2248 -6.7408951271264650166E-11 = carried in by the rounded terms \u2248 "
+                "1.2337417388445210896E-13 + rounded away by the additions \u2248 2.8421687105833250394E-14 + the tail "
+                "cut off at eps \u2248 -6.7560747132254935526E-11.\n"
+                "The cure, 1/Sum of the series at -x (all terms of one sign, \u03ba = 1): "
+                "7.485182988770116761885052664659244425759965224642655812203884124755859375E-5, minus e^x \u2248 "
+                "5.76E-19 \u2248 69.3 u.");
+  // An overflowed run has none to tell.
+  EXPECT_EQ(InspectQuindle2(RecordQuindle2Run(NumberFormat::kSingle, "100", "1e-9", U'.'), Quindle2Control::kSum, "", U'.')
+                .Condition,
+            "");
+}
+
+// The rounding pictures: the last addition at x = -9.5 in single rounds to the nearer
+// single, 0.364 ulp below the exact sum; pass 14 at x = 2.7 in double is rounded twice,
+// extended landing on the midpoint whose tie goes to even, the other way from the exact sum.
+TEST(Quindle2Inspection, TheRoundingPictures) {
+  const Plot sum = InspectQuindle2(DefaultSingleRun(), Quindle2Control::kSum, "2.13607945624972E-5", U'.').Rounding;
+  EXPECT_EQ(sum.title, "Rounding of sum + term to single");
+  EXPECT_EQ(sum.caption, "To the nearer neighbour, within half a unit.");
+  ASSERT_EQ(sum.panels.size(), 1u);
+  const std::vector<PlotMarker>& m = sum.panels[0].markers;
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].label, "exact");
+  EXPECT_NEAR(m[0].at.x, 0.364, 0.0005);
+  EXPECT_EQ(m[1].label, "midpoint");
+  EXPECT_EQ(m[1].at.x, 0.5);
+  EXPECT_EQ(m[2].label, "stored");
+  EXPECT_EQ(m[2].at.x, 0);
+
+  const Plot twice = InspectQuindle2Step(RecordQuindle2Run(NumberFormat::kDouble, "2.7", "1.0e-9", U'.'), 13).Rounding;
+  EXPECT_EQ(twice.caption, "Rounded twice: extended on the midpoint.");
+  const std::vector<PlotMarker>& t = twice.panels.at(0).markers;
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[1].label, "extended");
+  EXPECT_EQ(t[1].at.x, t[2].at.x) << "extended on the midpoint";
+  EXPECT_EQ(t[2].at.x, 0.5);
+  EXPECT_GT(t[0].at.x, 0.5) << "the exact sum past it: rounded once, it goes up";
+  EXPECT_EQ(twice.panels[0].arrows.size(), 2u);
 }
 
 // Each pass's addition, sum + term stored, measured in the table: against the model of the

@@ -82,6 +82,18 @@ TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
   EXPECT_EQ(m[2].at.x, 1);
   EXPECT_EQ(m[2].key, "1.00000011920928955078125");
   EXPECT_EQ(m[3].at.x, 0);
+  // Its rounding: 1 + 2^-24 half a unit above 1, on the midpoint; 1's neighbour below is
+  // half as far as the one above.
+  EXPECT_EQ(i.Rounding.title, "Rounding of 1 + e to single");
+  EXPECT_EQ(i.Rounding.caption, "On the midpoint: a tie, to even.");
+  const std::vector<PlotPoint>& numbers = i.Rounding.panels.at(0).series.at(0).points;
+  ASSERT_EQ(numbers.size(), 3u);
+  EXPECT_EQ(numbers[0].x, -0.5);
+  EXPECT_EQ(numbers[2].x, 1);
+  const std::vector<PlotMarker>& r = i.Rounding.panels[0].markers;
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].at.x, 0.5);
+  EXPECT_EQ(r[1].at.x, 0.5);
   // The first row's 1 + e, 2^23 steps above 1, beyond the picture's right end.
   EXPECT_EQ(InspectZelvarStep(run, 0).Picture.panels.at(0).markers[0].shape, MarkerShape::kBeyond);
 }
