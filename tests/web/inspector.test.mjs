@@ -221,7 +221,10 @@ describe('the picture\'s texts', () => {
 // every program, Quindle2's condition and Quindle1's cures, each shown only where its
 // program has it.
 describe('the rounding, the condition and the cures', () => {
-  const shown = (page, id) => page.$eval(`#${id}`, (e) => e.offsetWidth > 0 && e.offsetHeight > 0 && getComputedStyle(e).display !== 'none');
+  const shown = (page, id) => page.$eval(`#${id}`, (e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && getComputedStyle(e).display !== 'none';
+  });
   const CASES = [
     { id: 'zelvar', open: async (page) => { await page.click('#Button1'); await caretToLine(page, 23); await ctrlI(page); }, condition: false, cures: false },
     { id: 'quindle2', open: async (page) => { await page.click('#Button1'); await page.focus('#EditSum'); await ctrlI(page); }, condition: true, cures: false },
