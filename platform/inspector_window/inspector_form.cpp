@@ -90,9 +90,9 @@ int TableHeight(const TTable& table, int rows) {
 
 // The client height that gives the right column its pictures and the note its first lines,
 // with the band and the steps under them.
-int NeededHeight(int band, int rows, const TInspectorForm& form) {
+int NeededHeight(int band, int rows, const TInspectorForm& form, int noteLines = kLeastNoteLines) {
   const int rightColumn = kMargin + kPlotHeight + kFieldGap + kRoundingHeight + kFieldGap + kLabelHeight + 3 +
-                          form.StepsNote->HeightOfLines(kLeastNoteLines);
+                          form.StepsNote->HeightOfLines(noteLines);
   return rightColumn + kMargin + band + kLabelHeight + 3 + TableHeight(*form.Steps, rows) + kMargin;
 }
 
@@ -125,7 +125,7 @@ void TInspectorForm::ShowInspection(const Inspection& inspection) {
     Cures->SetRows(inspection.Cures.columns, inspection.Cures.rows, inspection.Cures.marked);
     shownCures_ = inspection.Cures;
   }
-  const int wantedHeight = std::min(NeededHeight(BandHeight(), kRowsInView, *this), tallestClient_);
+  const int wantedHeight = std::min(NeededHeight(BandHeight(kMostConditionLines), kRowsInView, *this), tallestClient_);
   if (wantedHeight > ClientHeight()) SetClientHeight(wantedHeight);
   ArrangeFields();
   Steps->Select(steps.selected);  // scrolled into view at the table's final size
@@ -195,12 +195,20 @@ void TInspectorForm::ArrangeFields() {
   StepsNote->SetBounds(StepsNote->Left(), noteTop, rightWidth, std::max(bottom - noteTop, StepsNote->HeightOfLines(1)));
 }
 
-int TInspectorForm::BandHeight() const {
+int TInspectorForm::BandHeight(int conditionLines) const {
   const int width = ClientWidth() - 2 * kMargin;
   if (!shownCures_.columns.empty()) return kLabelHeight + 3 + TableHeight(*Cures, kCuresRows) + kMargin;
   if (Condition->Text().empty()) return 0;
-  const int lines = std::clamp(Condition->LinesAt(width), 1, kMostConditionLines);
+  const int lines = std::clamp(Condition->LinesAt(width), 1, conditionLines);
   return kLabelHeight + 3 + Condition->HeightOfLines(lines) + kMargin;
+}
+
+// The condition's lines as many as the window's height leaves (a longer text scrolls), so
+// that the note keeps two lines beside the pictures over the fewest rows of steps.
+int TInspectorForm::BandHeight() const {
+  int lines = kMostConditionLines;
+  while (lines > 2 && NeededHeight(BandHeight(lines), kLeastRowsInView, *this, 2) > ClientHeight()) --lines;
+  return BandHeight(lines);
 }
 
 int TInspectorForm::ArrangeBand(int bottom) {

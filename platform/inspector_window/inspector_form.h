@@ -64,6 +64,7 @@ class TInspectorForm : public TForm {
   // band's top.
   int ArrangeBand(int bottom);
   int BandHeight() const;
+  int BandHeight(int conditionLines) const;
   StepsTable shownSteps_, shownCures_;
   int widestClient_ = 0;
   int tallestClient_ = 0;

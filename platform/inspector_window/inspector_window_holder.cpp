@@ -15,14 +15,16 @@ void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<In
     const window_system::Bounds frame = window_system::WindowFrame(window_->Native());
     const int room = std::max(area.Left + area.Width - (owner.Left + owner.Width), owner.Left - area.Left);
     window_->SetWidestClient(room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()));
-    // As tall as the work area where it opens beside the owner; else as the room above or
-    // below the owner allows, where it opens (never shorter than it is).
+    // Beside the owner it opens level with the owner's top: as tall as the work area leaves
+    // from there; else as the room above or below the owner allows, where it opens. Never
+    // shorter than it is.
     const int frameHeight = frame.Height - window_->ClientHeight();
     const bool beside = room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()) >= window_->ClientWidth();
     const int roomAboveOrBelow =
         std::max(area.Top + area.Height - (owner.Top + owner.Height), owner.Top - area.Top) - TForm::kGapBeside;
-    window_->SetTallestClient(beside ? area.Height - frameHeight
-                                     : std::max(window_->ClientHeight(), roomAboveOrBelow - frameHeight));
+    const int roomFromOwnersTop = area.Top + area.Height - owner.Top;
+    window_->SetTallestClient(std::max(window_->ClientHeight(),
+                                       (beside ? roomFromOwnersTop : roomAboveOrBelow) - frameHeight));
     window_->SetOnStepSelected([this](std::size_t row) {
       if (step_) window_->ShowInspection(step_(row));
     });
