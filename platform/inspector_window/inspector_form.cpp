@@ -12,7 +12,7 @@ constexpr int kFieldGap = 4;
 constexpr int kLabelDrop = 3;  // a label's text level with its field's first line
 constexpr int kLabelHeight = 13;
 constexpr int kRowsInView = 8;
-constexpr int kLeastRowsInView = 5;  // where the window cannot grow tall enough for the note
+constexpr int kLeastRowsInView = 3;  // where the window cannot grow tall enough for the rest
 // A table's row is a line of text and its padding; its title row, frame and a horizontal
 // scroll bar (should the columns not fit) take about two rows more, on every platform.
 constexpr int kRowPadding = 5;
@@ -211,10 +211,18 @@ int TInspectorForm::BandHeight() const {
   return BandHeight(lines);
 }
 
+// The band never reaches up into the pictures and the note's first two lines: where the
+// window is too short for that, it is shorter (its text or table scrolls), and where not
+// even a line is left, not shown.
 int TInspectorForm::ArrangeBand(int bottom) {
-  const int band = BandHeight(), width = ClientWidth() - 2 * kMargin;
+  const int rightColumn = kMargin + kPlotHeight + kFieldGap + kRoundingHeight + kFieldGap + kLabelHeight + 3 +
+                          StepsNote->HeightOfLines(2);
+  const int least = kLabelHeight + 3 + std::min(Condition->HeightOfLines(1), TableHeight(*Cures, 1)) + kMargin;
+  int band = std::min(BandHeight(), bottom - rightColumn);
+  if (band < least) band = 0;
+  const int width = ClientWidth() - 2 * kMargin;
   const int top = bottom - band + kMargin;  // the band's label, a margin under what is above it
-  const bool cures = !shownCures_.columns.empty(), condition = !cures && band > 0;
+  const bool cures = !shownCures_.columns.empty() && band > 0, condition = !cures && band > 0;
   const auto place = [&](TLabel* label, TControl* control, bool shown) {
     const int controlHeight = shown ? band - kLabelHeight - 3 - kMargin : 0;
     label->SetBounds(kMargin, top, shown ? kBandLabelWidth : 0, shown ? kLabelHeight : 0);
