@@ -40,7 +40,8 @@ HalvingRecord RecordHalving(EpsilonMethod method, char32_t separator) {
   const std::optional<NumberFormat> store = StoredFormatOf(method);
   for (const TestSeen& t : collector.tests) {
     const OperationRounding r = RoundingOf(Operation::kAdd, 1, t.e, store, separator);
-    record.tests.push_back({ExactDecimalText(t.e, separator), r.exact.text, store ? *r.stored : r.extended, t.goesOn});
+    record.tests.push_back({ExactDecimalText(t.e, separator), r.exact.text, store ? *r.stored : r.extended,
+                            r.totalError, t.goesOn});
   }
   return record;
 }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "anatomy/rounding_step.h"
+#include "anatomy/operation_rounding.h"
 #include "halving.h"
 
 struct HalvingTest {
   std::string e;          // e as tested, exact
   std::string sumExact;   // 1 + e, exact
   RoundingStep sum;       // 1 + e as compared: its rounding from the exact sum
+  OperationRounding::Measured error;  // that rounding's size, in ulp and u of the format compared in
   bool goesOn = false;    // sum > 1: the loop goes on
 };
 

@@ -5,6 +5,7 @@
 #include "anatomy/number_anatomy.h"
 #include "anatomy/operation_rounding.h"
 #include "inspector/origin_text.h"
+#include "inspector/rounding_picture.h"
 #include "numeric/value_text.h"
 
 namespace {
@@ -40,7 +41,10 @@ std::string Shown(const ZelvarRun& run, std::size_t row) {
 std::string TestText(const ZelvarRun& run, const HalvingTest& t) {
   std::string text = "Then 1 + e = " + t.sumExact + " exactly; ";
   text += InExtended(run) ? "in extended, not stored: " : "stored in " + std::string(NameOf(t.sum.format)) + ": ";
-  text += t.sum.exact + ", " + DirectionText(t.sum);
+  text += t.sum.exact + ", " + RoundingText(t.sum, t.error);
+  if (t.sum.direction != RoundingDirection::kExact)
+    text += " (ulp and u of " + std::string(NameOf(t.sum.format)) + ", u = 2^-" +
+            std::to_string(LimitsOf(t.sum.format).precision) + ")";
   text += t.goesOn ? ": greater than 1, the loop goes on." : ": not greater than 1, the loop ends.";
   return text;
 }
@@ -62,13 +66,16 @@ std::string Origin(const ZelvarRun& run, std::size_t row) {
 
 StepsTable Steps(const ZelvarRun& run, std::size_t selected) {
   StepsTable table;
-  table.columns = {"Line", "e", "1 + e, exact", "1 + e as compared", "Rounding", "1 + e > 1"};
+  table.columns = {"Line", "e", "1 + e, exact", "1 + e as compared", "Rounding", "Error (ulp)", "\u03b4/u",
+                   "1 + e > 1"};
   for (std::size_t row = 0; row < RowCount(run); ++row) {
     const HalvingTest* t = TestOf(run, row);
     const std::string line = row < run.record.listed.size() ? std::to_string(row + 1) : "not listed";
     const std::string e = t ? t->e : ValueText(RowValue(run, row), run.separator);
-    if (t) table.rows.push_back({line, e, t->sumExact, t->sum.exact, ShortDirectionText(t->sum), t->goesOn ? "yes" : "no"});
-    else table.rows.push_back({line, e, "", "", "not tested", ""});
+    if (t)
+      table.rows.push_back({line, e, t->sumExact, t->sum.exact, ShortDirectionText(t->sum), t->error.ulps,
+                            t->error.deltaOverU, t->goesOn ? "yes" : "no"});
+    else table.rows.push_back({line, e, "", "", "not tested", "", "", ""});
   }
   table.selected = selected;
   table.marked = RowCount(run) - 1;
@@ -145,6 +152,9 @@ Inspection InspectZelvarStep(const ZelvarRun& run, std::size_t row) {
                                run.separator);
   i.Steps = Steps(run, row);
   i.Picture = NearOne(run, row);
+  // The rounding the row is about: its test's 1 + e (the halving is exact).
+  if (TestOf(run, row))
+    i.Rounding = RoundingPicture("1 + e", Operation::kAdd, 1, RowValue(run, row), StoredFormatOf(*run.method));
   return i;
 }
 

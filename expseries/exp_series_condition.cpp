@@ -51,6 +51,8 @@ ExpSeriesCondition ConditionOf(const ExpSeriesRecord& record, char32_t separator
   const ExactText error = RationalText(roundingError, separator);
   c.roundingError = error.cut ? error.text + "\u2026" : error.text;
   c.boundOverAnswer = S == 0 ? "" : Rounded(bound / DecimalOf(abs(S)), 3, separator);
+  if (S != 0 && bound != 0 && bound < DecimalOf(abs(S)))
+    c.trustedDigits = static_cast<int>(floor(-log10(bound / DecimalOf(abs(S)))).convert_to<long>());
   c.withinBound = DecimalOf(abs(roundingError)) <= bound;
 
   const Decimal50 ex = exp(DecimalFloatOf(record.x));

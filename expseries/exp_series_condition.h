@@ -27,6 +27,7 @@ struct ExpSeriesCondition {
   std::string bound;                // on |Sum - S|
   std::string roundingError;        // Sum - S, to 40 digits
   std::string boundOverAnswer;      // bound / |S|: above 1, no digit of Sum can be trusted
+  int trustedDigits = 0;            // floor(-log10(bound / |S|)), 0 from 1 up
   bool withinBound = false;         // |Sum - S| <= bound
   // Sum - e^x = termErrors + additionErrors + truncation, each to 20 digits.
   std::string total, termErrors, additionErrors, truncation;

@@ -5,6 +5,9 @@
 
 #include "anatomy/exact_decimal.h"
 #include "inspector/origin_text.h"
+#include "inspector/rounding_picture.h"
+#include "numeric/exponential.h"
+#include "quindle2_condition_text.h"
 #include "numeric/fp_exceptions.h"
 #include "numeric/value_text.h"
 
@@ -24,9 +27,9 @@ constexpr std::string_view kOverflowCell = "overflow: ";
 std::vector<std::string> OverflowRow(const ExpSeriesRecord& record, char32_t separator) {
   const ExpSeriesOverflowDetail d = DescribeOverflow(record, separator);
   if (!d.addition)
-    return {d.n, std::string(kOverflowCell) + ExactTextOf(d.quotient.exact), ExactTextOf(d.exactTerm), "", "", ""};
+    return {d.n, std::string(kOverflowCell) + ExactTextOf(d.quotient.exact), ExactTextOf(d.exactTerm), "", "", "", "", ""};
   return {d.n, d.quotient.stored->exact, ExactTextOf(d.exactTerm),
-          std::string(kOverflowCell) + ExactTextOf(d.addition->exact), ExactTextOf(d.termError), ""};
+          std::string(kOverflowCell) + ExactTextOf(d.addition->exact), ExactTextOf(d.termError), "", "", ""};
 }
 
 // Each pass's exact term and roundings take a good part of a millisecond for a long run:
@@ -36,7 +39,7 @@ std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, ch
   for (std::size_t k = 0; k < record.passes.size(); ++k) {
     const ExpSeriesPassDetail d = DescribePass(record, k, separator);
     rows.push_back({d.n, d.term, ExactTextOf(d.exactTerm), d.addition.stored->exact, ExactTextOf(d.termError),
-                    d.additionError});
+                    d.additionError, d.addition.totalError.ulps, d.addition.totalError.deltaOverU});
   }
   if (record.overflow) rows.push_back(OverflowRow(record, separator));
   return rows;
@@ -44,8 +47,10 @@ std::vector<std::vector<std::string>> PassRows(const ExpSeriesRecord& record, ch
 
 StepsTable Passes(const Quindle2Run& run, std::optional<std::size_t> selected) {
   StepsTable table;
+  // The last two measure the addition's rounding error, in ulp and u of the precision.
   table.columns = {"n",           "Term, stored",      "x^n/n!, exact",
-                   "Sum, stored", "Term minus x^n/n!", "Addition's rounding error"};
+                   "Sum, stored", "Term minus x^n/n!", "Addition's rounding error",
+                   "Error (ulp)", "\u03b4/u"};
   table.rows = run.passRows;
   table.selected = selected;
   const ExpSeriesErrorDecomposition& d = run.decomposition;
@@ -72,6 +77,32 @@ std::vector<PlotTick> DecadeTicks(double from, double to) {
   const int step = std::max(1, static_cast<int>((to - from) / 6));
   for (int k = static_cast<int>(std::ceil(from)); k <= to; k += step) ticks.push_back({double(k), "1E" + std::to_string(k)});
   return ticks;
+}
+
+// The relative error against e^x of the partial sum after each pass, the run's and the
+// cure's (1 / the partial sum of the series at -x), log scale: the cancellation's error
+// stays far above u, the cure's comes down to it.
+PlotPanel RelativeErrors(const Quindle2Run& run) {
+  const Extended ex = ExpExtended(run.record.x);
+  PlotSeries sums{"Sum", SeriesStyle::kLine, {}}, cure{"cure: 1/Sum at -x", SeriesStyle::kLine, {}};
+  double low = 0, high = 0;
+  bool any = false;
+  const auto add = [&](PlotSeries& series, double n, Extended value) {
+    const double relative = static_cast<double>(Abs((value - ex) / ex));
+    if (relative == 0 || !std::isfinite(relative)) return;
+    const double y = std::log10(relative);
+    low = any ? std::min(low, y) : y;
+    high = any ? std::max(high, y) : y;
+    any = true;
+    series.points.push_back({n, y});
+  };
+  for (std::size_t k = 0; k < run.record.passes.size(); ++k) add(sums, double(k + 1), run.record.passes[k].sum);
+  for (std::size_t k = 0; k < run.cure.passes.size(); ++k)
+    if (run.cure.passes[k].sum != 0) add(cure, double(k + 1), 1 / run.cure.passes[k].sum);
+  PlotPanel panel;
+  panel.y = {"relative error", AxisScale::kLog10, std::floor(low), std::ceil(high), DecadeTicks(std::floor(low), std::ceil(high))};
+  panel.series = {sums, cure};
+  return panel;
 }
 
 Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected) {
@@ -115,7 +146,21 @@ Plot TermsAndErrors(const Quindle2Run& run, std::optional<std::size_t> selected)
   if (largest < run.record.passes.size())
     panel.markers.push_back({{double(largest + 1), std::floor(low)}, "costs most: " + PassText(largest), "", false});
   plot.panels = {panel};
+  if (!run.record.overflow) plot.panels.push_back(RelativeErrors(run));
   return plot;
+}
+
+std::string Condition(const Quindle2Run& run) {
+  return ConditionText(run.condition, run.precision, run.record.passes.size());
+}
+
+// The roundings that formed Sum and 1/Sum; the others are exact (N) or not one operation.
+Plot ResultRounding(const Quindle2Run& run, Quindle2Control control) {
+  const ExpSeriesRecord& r = run.record;
+  if (control == Quindle2Control::kSum)
+    return RoundingPicture("sum + term", Operation::kAdd, r.passes.back().sumBefore, r.passes.back().term, run.precision);
+  if (control == Quindle2Control::kSumI) return RoundingPicture("1 / Sum", Operation::kDivide, 1, r.Sum, std::nullopt);
+  return {};
 }
 
 // A result's value and how it came about; nothing when the run did not form it.
@@ -212,6 +257,8 @@ Inspection InspectResult(const Quindle2Run& run, Quindle2Control control, std::s
   Inspection i = InspectNumber(run.results[index], o.format, shown, o.origin, run.separator);
   i.Steps = Passes(run, o.pass);
   i.Picture = TermsAndErrors(run, o.pass);
+  i.Condition = Condition(run);
+  i.Rounding = ResultRounding(run, control);
   if (text != run.shown[index]) MarkTypedOver(i, text, run.shown[index]);
   return i;
 }
@@ -229,6 +276,7 @@ Inspection InspectInput(const std::optional<Quindle2Run>& run, Quindle2Control c
                                  ReadingOrigin(*reading), run->separator);
     i.Steps = Passes(*run, std::nullopt);
     i.Picture = TermsAndErrors(*run, std::nullopt);
+    i.Condition = Condition(*run);
     if (text != typed) MarkTypedOver(i, text, typed);
     return i;
   }
@@ -260,6 +308,8 @@ Quindle2Run RecordQuindle2Run(NumberFormat precision, std::string_view x, std::s
   run.decomposition = DecomposeError(run.record, separator);
   run.passRows = PassRows(run.record, separator);
   if (run.record.overflow) return run;
+  run.condition = ConditionOf(run.record, separator);
+  run.cure = RecordExpSeries(precision, -run.record.x, run.record.eps);
   const ExpSeriesResult result(run.record.x, run.record.N, run.record.Sum);
   Extended (ExpSeriesResult::*const values[])() const = {&ExpSeriesResult::N, &ExpSeriesResult::Sum, &ExpSeriesResult::E,
                                                          &ExpSeriesResult::SumI, &ExpSeriesResult::EI};
@@ -293,5 +343,8 @@ Inspection InspectQuindle2Step(const Quindle2Run& run, std::size_t row) {
   Inspection i = InspectNumber(run.record.passes[row].sum, run.precision, shown, origin, run.separator);
   i.Steps = Passes(run, row);
   i.Picture = TermsAndErrors(run, row);
+  i.Condition = Condition(run);
+  const ExpSeriesRecord::Pass& pass = run.record.passes[row];
+  i.Rounding = RoundingPicture("sum + term", Operation::kAdd, pass.sumBefore, pass.term, run.precision);
   return i;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exp_series_condition.h"
 #include "exp_series_record.h"
 #include "anatomy/reading_record.h"
 #include "inspector/inspection.h"
@@ -25,6 +26,9 @@ struct Quindle2Run {
   ExpSeriesRecord record;
   ExpSeriesErrorDecomposition decomposition;
   std::vector<std::vector<std::string>> passRows;  // the passes table's cells, made once
+  // What theory says of the run, and the cure's own run (the series at -x), made once.
+  ExpSeriesCondition condition;
+  ExpSeriesRecord cure;
   std::array<std::string, 5> shown;  // the results' texts, as the run set them ("" when not)
   std::array<Extended, 5> results{};
 };

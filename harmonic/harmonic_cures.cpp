@@ -1,8 +1,10 @@
 #include "harmonic_cures.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "anatomy/decimal_float.h"
@@ -63,19 +65,30 @@ Single Pairwise(const std::vector<Single>& terms, std::size_t lo, std::size_t hi
   return Add(Pairwise(terms, lo, mid), Pairwise(terms, mid, hi));
 }
 
+// A positive normal single or double as significand * 2^exponent, read from its bits
+// (frexp and ldexp took most of the time of summing two million terms).
+template <StoredPrecision P>
+std::pair<std::uint64_t, int> PartsOf(P term) {
+  if constexpr (std::same_as<P, Single>) {
+    const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(term));
+    return {(bits & 0x7FFFFFu) | 0x800000u, static_cast<int>((bits >> 23) & 0xFF) - 127 - 23};
+  } else {
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(term));
+    return {(bits & 0xFFFFFFFFFFFFFull) | (1ull << 52), static_cast<int>((bits >> 52) & 0x7FF) - 1023 - 52};
+  }
+}
+
 // The exact sum of the terms, as an integer count of 2^-scale: a term 1/k <= 1 with k <= n
-// is at least 2^-(bits of n), and its 53-bit significand (any single or double) then ends
-// at or above 2^-(bits of n + 53); 2^21 terms of at most 2^75 such units stay far below
-// 2^128.
+// is at least 2^-(bits of n), and its significand of at most 53 bits (any single or double)
+// then ends at or above 2^-(bits of n + 53); 2^21 terms of at most 2^76 such units stay
+// far below 2^128.
 template <StoredPrecision P>
 Rational ExactSum(const std::vector<P>& terms) {
   const int scale = static_cast<int>(BitLength(BigInt(terms.size()))) + 53;
   unsigned __int128 total = 0;
   for (P term : terms) {
-    int exponent = 0;
-    const double fraction = std::frexp(static_cast<double>(term), &exponent);  // exact: P is at most double
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    total += static_cast<unsigned __int128>(significand) << (exponent - 53 + scale);
+    const auto [significand, exponent] = PartsOf(term);
+    total += static_cast<unsigned __int128>(significand) << (exponent + scale);
   }
   const BigInt whole = (BigInt(static_cast<std::uint64_t>(total >> 64)) << 64) + static_cast<std::uint64_t>(total);
   return Rational(whole, BigInt(1) << scale);

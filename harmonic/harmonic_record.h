@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "anatomy/operation_rounding.h"
 #include "harmonic_stall.h"
 
 struct HarmonicBinade {
@@ -25,6 +26,10 @@ struct HarmonicSample {
   std::string stored;    // the stored sum, exact
   std::string trueSum;   // H(n), 25 significant digits
   std::string excess;    // stored minus H(n), 25 significant digits
+  // That pass's addition: the stored sum before it, and its rounding of sum + term, in
+  // ulp and u of single.
+  Extended before = 0;
+  OperationRounding::Measured addition;
 };
 
 struct HarmonicRecord {

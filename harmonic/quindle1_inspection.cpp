@@ -6,6 +6,8 @@
 
 #include "anatomy/exact_decimal.h"
 #include "inspector/origin_text.h"
+#include "inspector/rounding_picture.h"
+#include "quindle1_cures_table.h"
 #include "numeric/value_text.h"
 
 namespace {
@@ -20,11 +22,13 @@ std::size_t LastSample(const Quindle1Run& run) { return run.record.samples.size(
 
 StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   StepsTable table;
-  table.columns = {"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing"};
+  // The pass's addition rounded: in ulp and u of single.
+  table.columns = {"n", "Stored sum", "True sum H(n)", "Stored minus H(n)", "Spacing", "Error (ulp)", "\u03b4/u"};
   for (const HarmonicSample& s : run.record.samples) {
     const HarmonicBinade* b = BinadeOf(run.record, s.n);
     table.rows.push_back(
-        {std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : ""});
+        {std::to_string(s.n), s.stored, RoundedText(s.trueSum), RoundedText(s.excess), b ? b->spacing : "",
+         s.addition.ulps, s.addition.deltaOverU});
   }
   table.selected = selected;
   table.marked = LastSample(run);
@@ -38,6 +42,7 @@ StepsTable RecordedPasses(const Quindle1Run& run, std::size_t selected) {
   }
   table.note.push_back("The last pass (marked) adds " + run.record.lastTerm +
                        (run.record.lastAdditionTie ? ", half a spacing: a tie, broken to the even sum, which stays." : "."));
+  for (const std::string& line : CuresNote(run.cures)) table.note.push_back(line);
   table.note.push_back(kDecimalsNote);
   return table;
 }
@@ -140,6 +145,13 @@ Plot StoredAndTrue(const Quindle1Run& run, std::size_t selected) {
   return plot;
 }
 
+// The addition of the pass that formed a recorded sum: sum + term, the term 1/n stored.
+Plot AdditionRounding(const HarmonicSample& s) {
+  const Extended term =
+      RoundingOf(Operation::kDivide, 1, static_cast<Extended>(s.n), NumberFormat::kSingle, U'.').stored->value;
+  return RoundingPicture("sum + term", Operation::kAdd, s.before, term, NumberFormat::kSingle);
+}
+
 std::string SumOrigin(const Quindle1Run& run) {
   const HarmonicResult& r = run.record.result;
   const Extended lastN = r.N - 1;
@@ -161,6 +173,7 @@ Quindle1Run RecordQuindle1Run(char32_t separator) {
   run.record = RecordHarmonicStall(separator);
   run.shownN = ValueText(run.record.result.N, separator);
   run.shownSum = ValueText(run.record.result.Sum, separator);
+  run.cures = SumTheTerms(run.record.samples.back().n, separator);
   return run;
 }
 
@@ -180,6 +193,8 @@ Inspection InspectQuindle1(const std::optional<Quindle1Run>& run, Quindle1Contro
   }
   i.Steps = RecordedPasses(*run, LastSample(*run));
   i.Picture = StoredAndTrue(*run, LastSample(*run));
+  i.Cures = CuresTable(run->cures, run->separator);
+  if (!isN) i.Rounding = AdditionRounding(run->record.samples.back());
   if (text != shown) MarkTypedOver(i, text, shown);
   return i;
 }
@@ -195,5 +210,7 @@ Inspection InspectQuindle1Step(const Quindle1Run& run, std::size_t row) {
                                origin, run.separator);
   i.Steps = RecordedPasses(run, row);
   i.Picture = StoredAndTrue(run, row);
+  i.Cures = CuresTable(run.cures, run.separator);
+  i.Rounding = AdditionRounding(s);
   return i;
 }

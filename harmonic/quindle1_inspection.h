@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "harmonic_cures.h"
 #include "harmonic_record.h"
 #include "inspector/inspection.h"
 
@@ -16,6 +17,7 @@ struct Quindle1Run {
   char32_t separator = U'.';
   HarmonicRecord record;
   std::string shownN, shownSum;  // as the run set them
+  HarmonicCures cures;           // the run's terms summed five ways, made once
 };
 
 // The run again with its record, as "Run Single" made it.

@@ -24,6 +24,14 @@ struct Inspection {
   std::string Origin;      // how the number came about, a line per step
   StepsTable Steps;
   Plot Picture;
+  // The inspected number's rounding on a number line zoomed to its format's neighbours
+  // (empty where no rounding formed it).
+  Plot Rounding;
+  // What theory says of the run: its condition, a bound on its rounding error beside the
+  // error, the error's parts, the cure ("" for a run that has none to tell).
+  std::string Condition;
+  // The run's numbers formed other ways, side by side (no columns: none).
+  StepsTable Cures;
 };
 
 // The fields of one number of `format` (a value of it, widened); Shown and Origin as given.

@@ -16,7 +16,12 @@ std::string ExactTextOf(const ExactText& text);
 // A rounded decimal's text, "≈" in front.
 std::string RoundedText(const std::string& text);
 
-// "<what> = <exact> exactly", its rounding to extended, its rounding on store, and the
+// A rounding and its size: "rounded down by \u22480.37 ulp, \u03b4 \u2248 -2.21E-8 \u2248 -0.37 u"
+// (a tie says so); only the direction where it is exact or unmeasured.
+std::string RoundingText(const RoundingStep& step, const OperationRounding::Measured& error);
+
+// "<what> = <exact> exactly", its rounding to extended, its rounding on store, each
+// measured in ulp and u of the format stored in, the two together, and the
 // double-rounding note where rounding twice gave another value than rounding once.
 std::string OperationOrigin(std::string_view what, const OperationRounding& rounding);
 

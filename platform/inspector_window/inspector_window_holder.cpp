@@ -9,15 +9,22 @@ void AddInspectCommand(TControl& control, std::function<void()> inspect) {
 void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step) {
   if (!window_) {
     Application->CreateForm(window_, owner_);
-    // As wide as the room on the roomier side of the owner's window allows, as tall as the
-    // screen.
+    // As wide as the room on the roomier side of the owner's window allows.
     const window_system::Bounds owner = window_system::WindowFrame(owner_.Native());
     const window_system::Bounds area = window_system::WorkArea(owner_.Native());
     const window_system::Bounds frame = window_system::WindowFrame(window_->Native());
     const int room = std::max(area.Left + area.Width - (owner.Left + owner.Width), owner.Left - area.Left);
     window_->SetWidestClient(room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()));
+    // Beside the owner it opens level with the owner's top: as tall as the work area leaves
+    // from there; else as the room above or below the owner allows, where it opens. Never
+    // shorter than it is.
+    const int frameHeight = frame.Height - window_->ClientHeight();
+    const bool beside = room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()) >= window_->ClientWidth();
+    const int roomAboveOrBelow =
+        std::max(area.Top + area.Height - (owner.Top + owner.Height), owner.Top - area.Top) - TForm::kGapBeside;
+    const int roomFromOwnersTop = area.Top + area.Height - owner.Top;
     window_->SetScreenClient(area.Width - (frame.Width - window_->ClientWidth()),
-                             area.Height - (frame.Height - window_->ClientHeight()));
+                             std::max(window_->ClientHeight(), (beside ? roomFromOwnersTop : roomAboveOrBelow) - frameHeight));
     window_->SetOnStepSelected([this](std::size_t row) {
       if (step_) window_->ShowInspection(step_(row));
     });

@@ -27,6 +27,7 @@ class TForm : public TObject {
   int ClientHeight() const { return window_system::ClientHeight(*window_); }
   // Makes the client area `width` wide, the frame's top-left corner where it is.
   void SetClientWidth(int width);
+  // Makes the client area `height` tall, the frame's top-left corner where it is.
   void SetClientHeight(int height);
   void Show();
   // Shows the form; the first time, beside `other` so that none of it is covered

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
+#include "exact_rounding.h"
 #include "extended_bits.h"
 
 namespace {
@@ -58,4 +61,37 @@ void ExpectFieldsAsModelled(const Inspection& i, Extended value, NumberFormat fo
   EXPECT_EQ(i.Hex, m.Hex);
   EXPECT_EQ(i.Below, m.Below);
   EXPECT_EQ(i.Above, m.Above);
+}
+
+namespace {
+
+// floor(log2 |x|) of a nonzero rational, by comparisons only.
+long Log2Floor(const mpq_class& x) {
+  const mpq_class a = abs(x);
+  long e = 0;
+  while (a >= exact::TwoToThe(e + 1)) ++e;
+  while (a < exact::TwoToThe(e)) --e;
+  return e;
+}
+
+void ExpectShownAs(const std::string& text, const mpq_class& value) {
+  const std::string approx = "\u2248";
+  const bool rounded = text.starts_with(approx);
+  const std::string digits = rounded ? text.substr(approx.size()) : text;
+  ASSERT_FALSE(digits.empty());
+  const double v = value.get_d();
+  EXPECT_NEAR(std::stod(digits), v, 0.005 * std::abs(v)) << text;
+  EXPECT_EQ(rounded, exact::DecimalValue(digits) != value) << text;
+}
+
+}  // namespace
+
+void ExpectMeasuresAsModelled(const std::string& ulps, const std::string& deltaOverU, const mpq_class& rounded,
+                              const mpq_class& exact, NumberFormat format) {
+  const exact::Format model = ModelFormat(format);
+  ASSERT_NE(exact, 0);
+  const mpq_class spacing =
+      exact::TwoToThe(std::max(Log2Floor(exact), model.minNormalExponent) - (model.significandBits - 1));
+  ExpectShownAs(ulps, mpq_class((rounded - exact) / spacing));
+  ExpectShownAs(deltaOverU, mpq_class((rounded - exact) / exact / exact::TwoToThe(-model.significandBits)));
 }

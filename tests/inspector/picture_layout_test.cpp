@@ -1,5 +1,5 @@
-// Every picture of the three programs laid out at the inspector's size, a phone's and a
-// wide one, with the headless backend's text metrics and with a wider font's: no two text
+// Every picture of the three programs, the runs' and the roundings', laid out at the
+// inspector's size, a phone's and a wide one, with the headless backend's text metrics and with a wider font's: no two text
 // boxes overlap, none crosses the picture's edge, and every name and key of the picture is
 // in it.
 #include <gtest/gtest.h>
@@ -20,7 +20,14 @@ namespace {
 struct NamedPlot {
   std::string name;
   Plot plot;
+  bool rounding = false;  // the number line of a rounding, in its shorter picture
 };
+
+// An inspection's two pictures.
+void AddPictures(std::vector<NamedPlot>& plots, const std::string& name, const Inspection& i) {
+  plots.push_back({name, i.Picture});
+  if (!i.Rounding.panels.empty()) plots.push_back({name + " rounding", i.Rounding, true});
+}
 
 std::vector<NamedPlot> AllPictures() {
   std::vector<NamedPlot> plots;
@@ -29,8 +36,8 @@ std::vector<NamedPlot> AllPictures() {
     const std::size_t rows = run.record.listed.size() + 1;
     for (std::size_t row : {std::size_t{0}, std::size_t{1}, std::size_t{2}, rows / 2, rows - 4, rows - 3, rows - 2,
                             rows - 1})
-      plots.push_back({"zelvar " + std::to_string(static_cast<int>(method)) + " row " + std::to_string(row),
-                       InspectZelvarStep(run, row).Picture});
+      AddPictures(plots, "zelvar " + std::to_string(static_cast<int>(method)) + " row " + std::to_string(row),
+                  InspectZelvarStep(run, row));
   }
   const struct {
     NumberFormat precision;
@@ -42,16 +49,17 @@ std::vector<NamedPlot> AllPictures() {
     const std::optional<Quindle2Run> run = RecordQuindle2Run(r.precision, r.x, "1.0e-9", U'.');
     const std::string name = std::string("quindle2 ") + (r.precision == NumberFormat::kSingle ? "single" : "double") +
                              " x = " + r.x;
-    plots.push_back({name + " x", InspectQuindle2(run, Quindle2Control::kX, r.x, U'.').Picture});
-    plots.push_back({name + " Sum", InspectQuindle2(run, Quindle2Control::kSum, run->shown[1], U'.').Picture});
+    AddPictures(plots, name + " x", InspectQuindle2(run, Quindle2Control::kX, r.x, U'.'));
+    AddPictures(plots, name + " Sum", InspectQuindle2(run, Quindle2Control::kSum, run->shown[1], U'.'));
+    AddPictures(plots, name + " 1/Sum", InspectQuindle2(run, Quindle2Control::kSumI, run->shown[3], U'.'));
     const std::size_t passes = run->record.passes.size();
     for (std::size_t row : {std::size_t{0}, passes / 3, passes - 1})
-      plots.push_back({name + " pass " + std::to_string(row + 1), InspectQuindle2Step(*run, row).Picture});
+      AddPictures(plots, name + " pass " + std::to_string(row + 1), InspectQuindle2Step(*run, row));
   }
   const Quindle1Run run = RecordQuindle1Run(U'.');
-  plots.push_back({"quindle1 Sum", InspectQuindle1(run, Quindle1Control::kSum, run.shownSum).Picture});
-  for (std::size_t row = 0; row < run.record.samples.size(); row += 3)
-    plots.push_back({"quindle1 row " + std::to_string(row), InspectQuindle1Step(run, row).Picture});
+  AddPictures(plots, "quindle1 Sum", InspectQuindle1(run, Quindle1Control::kSum, run.shownSum));
+  for (std::size_t row = 0; row < run.record.samples.size(); ++row)
+    AddPictures(plots, "quindle1 row " + std::to_string(row), InspectQuindle1Step(run, row));
   return plots;
 }
 
@@ -82,12 +90,14 @@ TEST(PictureLayout, NoTextOverlapsAnotherOrLeavesThePictureAndEveryNameIsShown) 
       {"headless", {[=](const std::string& t) { return characters * static_cast<int>(t.size()); }, headless::kLineHeight}},
       {"wide", {[](const std::string& t) { return 7 * static_cast<int>(t.size()); }, 16}},
   };
-  const struct {
+  struct Size {
     int width, height;
-  } sizes[] = {{292, 270}, {350, 300}, {640, 420}};
+  };
+  const std::vector<Size> pictureSizes = {{292, 270}, {350, 300}, {640, 420}};
+  const std::vector<Size> roundingSizes = {{292, 150}, {350, 150}, {640, 200}};
   for (const NamedPlot& p : AllPictures())
     for (const auto& font : fonts)
-      for (const auto& size : sizes) {
+      for (const Size& size : p.rounding ? roundingSizes : pictureSizes) {
         SCOPED_TRACE(p.name + ", " + font.name + " font, " + std::to_string(size.width) + " x " +
                      std::to_string(size.height));
         const window_system::Drawing d = DrawPlot(p.plot, size.width, size.height, font.metrics);

@@ -2,6 +2,7 @@
 // models, the halvings table and its last row's tie, and the notices.
 #include <gtest/gtest.h>
 
+#include "exact_rounding.h"
 #include "inspection_model.h"
 #include "numeric/value_text.h"
 #include "zelvar_inspection.h"
@@ -62,10 +63,12 @@ TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
   EXPECT_EQ(i.Shown, "5.96046447753906E-8: tested after line 24, not listed, single");
   EXPECT_EQ(i.Origin,
             "e = e / 2 = 5.9604644775390625E-8, exact.\n"
-            "Then 1 + e = 1.000000059604644775390625 exactly; stored in single: 1, rounded down, a tie broken to even: "
-            "not greater than 1, the loop ends.");
-  EXPECT_EQ(i.Steps.rows[24], (std::vector<std::string>{"not listed", "5.9604644775390625E-8", "1.000000059604644775390625",
-                                                        "1", "down, tie to even", "no"}));
+            "Then 1 + e = 1.000000059604644775390625 exactly; stored in single: 1, rounded down by 0.5 ulp, a tie broken "
+            "to even, \u03b4 \u2248 -5.96E-8 \u2248 -1 u (ulp and u of single, u = 2^-24): not greater than 1, the loop "
+            "ends.");
+  EXPECT_EQ(i.Steps.rows[24],
+            (std::vector<std::string>{"not listed", "5.9604644775390625E-8", "1.000000059604644775390625", "1",
+                                      "down, tie to even", "-0.5", "\u2248-1", "no"}));
   // Near 1: the exact sum on the midpoint, compared as 1.
   const Plot& p = i.Picture;
   EXPECT_EQ(p.caption, "1 + e is on the midpoint: a tie, rounds to 1.");
@@ -79,8 +82,42 @@ TEST(ZelvarInspection, TheLastRowIsTheTieThatEndsTheLoop) {
   EXPECT_EQ(m[2].at.x, 1);
   EXPECT_EQ(m[2].key, "1.00000011920928955078125");
   EXPECT_EQ(m[3].at.x, 0);
+  // Its rounding: 1 + 2^-24 half a unit above 1, on the midpoint; 1's neighbour below is
+  // half as far as the one above.
+  EXPECT_EQ(i.Rounding.title, "Rounding of 1 + e to single");
+  EXPECT_EQ(i.Rounding.caption, "On the midpoint: a tie, to even.");
+  const std::vector<PlotPoint>& numbers = i.Rounding.panels.at(0).series.at(0).points;
+  ASSERT_EQ(numbers.size(), 3u);
+  EXPECT_EQ(numbers[0].x, -0.5);
+  EXPECT_EQ(numbers[2].x, 1);
+  const std::vector<PlotMarker>& r = i.Rounding.panels[0].markers;
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].at.x, 0.5);
+  EXPECT_EQ(r[1].at.x, 0.5);
   // The first row's 1 + e, 2^23 steps above 1, beyond the picture's right end.
   EXPECT_EQ(InspectZelvarStep(run, 0).Picture.panels.at(0).markers[0].shape, MarkerShape::kBeyond);
+}
+
+// Each row's 1 + e = 1 + 2^-row as compared, its rounding measured: against GMP's rounding
+// of the exact sum in each precision (exact but for the tie that ends the loop).
+TEST(ZelvarInspection, EachRowsRoundingInUlpAndUnitRoundoff) {
+  for (const EpsilonMethod method : {EpsilonMethod::kSingle, EpsilonMethod::kDouble, EpsilonMethod::kExtended}) {
+    const ZelvarRun run = RecordZelvarRun(method, U'.');
+    const NumberFormat format = FormatOf(method);
+    SCOPED_TRACE(std::string(NameOf(format)));
+    const StepsTable steps = InspectZelvarStep(run, 0).Steps;
+    EXPECT_EQ(steps.columns, (std::vector<std::string>{"Line", "e", "1 + e, exact", "1 + e as compared", "Rounding",
+                                                      "Error (ulp)", "\u03b4/u", "1 + e > 1"}));
+    int inexact = 0;
+    for (std::size_t row = method == EpsilonMethod::kExtended ? 0 : 1; row < steps.rows.size(); ++row) {
+      SCOPED_TRACE(row);
+      const mpq_class exact = 1 + exact::TwoToThe(-long(row));
+      const mpq_class compared = *exact::RoundToFormat(exact, ModelFormat(format));
+      ExpectMeasuresAsModelled(steps.rows[row][5], steps.rows[row][6], compared, exact, format);
+      inexact += compared != exact;
+    }
+    EXPECT_EQ(inexact, 1);
+  }
 }
 
 TEST(ZelvarInspection, SelectingAnotherRowInspectsItsNumber) {

@@ -145,7 +145,7 @@ describe('the numbers against the exact models', () => {
 // the picture and clear of every other, after inspecting in each program and precision and
 // choosing other steps, on the desktop and on a phone.
 describe('the picture\'s texts', () => {
-  const pictureTexts = (page) => page.$eval('#Plot', (svg) => ({
+  const pictureTexts = (page, id) => page.$eval(`#${id}`, (svg) => ({
     width: svg.clientWidth,
     height: svg.clientHeight,
     boxes: [...svg.querySelectorAll('text')].map((t) => {
@@ -154,7 +154,12 @@ describe('the picture\'s texts', () => {
     }),
   }));
   async function expectLaidOut(page, what) {
-    const { width, height, boxes } = await pictureTexts(page);
+    await expectPictureLaidOut(page, 'Plot', what);
+    const rounding = await pictureTexts(page, 'Rounding');
+    if (rounding.boxes.length > 0) await expectPictureLaidOut(page, 'Rounding', `${what}, its rounding`);
+  }
+  async function expectPictureLaidOut(page, id, what) {
+    const { width, height, boxes } = await pictureTexts(page, id);
     assert.ok(boxes.length > 3, `${what}: the picture has its texts`);
     const slack = 0.5;  // a glyph's box rounded out to whole pixels
     for (const b of boxes) {
@@ -209,6 +214,36 @@ describe('the picture\'s texts', () => {
         }
       });
     }
+  }
+});
+
+// The controls of the lesson beside the numbers, by their ids: the rounding's picture in
+// every program, Quindle2's condition and Quindle1's cures, each shown only where its
+// program has it.
+describe('the rounding, the condition and the cures', () => {
+  const shown = (page, id) => page.$eval(`#${id}`, (e) => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 && getComputedStyle(e).display !== 'none';
+  });
+  const CASES = [
+    { id: 'zelvar', open: async (page) => { await page.click('#Button1'); await caretToLine(page, 23); await ctrlI(page); }, condition: false, cures: false },
+    { id: 'quindle2', open: async (page) => { await page.click('#Button1'); await page.focus('#EditSum'); await ctrlI(page); }, condition: true, cures: false },
+    { id: 'quindle1', open: async (page) => { await page.click('#Button1'); await page.focus('#Edit2'); await ctrlI(page); }, condition: false, cures: true },
+  ];
+  for (const c of CASES) {
+    test(c.id, async (t) => {
+      const page = await open(t, c.id);
+      await c.open(page);
+      assert.deepEqual([await shown(page, 'Rounding'), await shown(page, 'Condition'), await shown(page, 'Cures')],
+        [true, c.condition, c.cures]);
+      assert.ok(await page.$eval('#Rounding', (svg) => svg.querySelectorAll('text').length > 3), 'the rounding has its texts');
+      if (c.condition) assert.match(await text(page, 'Condition'), /^\u03ba = /);
+      if (c.cures) {
+        const rows = await page.$eval('#Cures', (t) => [...t.tBodies[0].rows].map((r) => r.cells[0].textContent));
+        assert.equal(rows.length, 5);
+        assert.match(rows[0], /\(a\) forward/);
+      }
+    });
   }
 });
 

@@ -37,9 +37,11 @@ std::string Escaped(const std::string& text) {
 
 std::string Px(int pixels) { return std::to_string(pixels) + "px"; }
 
+// A control placed with no area is not shown, as on the desktop: a border-box element
+// would still draw its border and padding.
 std::string PlaceStyle(window_system::Bounds bounds) {
   return "left:" + Px(bounds.Left) + ";top:" + Px(bounds.Top) + ";width:" + Px(bounds.Width) +
-         ";height:" + Px(bounds.Height);
+         ";height:" + Px(bounds.Height) + (bounds.Width == 0 || bounds.Height == 0 ? ";display:none" : "");
 }
 
 val Callback(const char* name) { return val::module_property(name); }
