@@ -19,6 +19,7 @@ constexpr int kLeastRowsInView = 3;  // where the window cannot grow tall enough
 constexpr int kRowPadding = 5;
 constexpr int kTableExtra = 36;
 constexpr int kLeastOriginLines = 4;
+constexpr int kScrollBarWidth = 20;  // wider than any platform's
 constexpr int kPlotHeight = 270;
 constexpr int kRoundingHeight = 150;
 constexpr int kLeastNoteLines = 4;
@@ -157,8 +158,10 @@ void TInspectorForm::ArrangeInOneColumn() {
       {NoticeLabel, Notice}, {ShownLabel, Shown}, {FormatLabel, Format}, {ExactValueLabel, ExactValue},
       {BitsLabel, Bits},     {HexLabel, Hex},     {BelowLabel, Below},   {AboveLabel, Above},
       {SpacingLabel, Spacing}, {OriginLabel, Origin}};
+  // The lines counted as if a scroll bar took its width: a count one short would bring the
+  // bar, and the bar more lines.
   for (const auto& [label, field] : fields) {
-    const int h = field->HeightOfLines(std::max(1, field->LinesAt(fieldWidth)));
+    const int h = field->HeightOfLines(std::max(1, field->LinesAt(fieldWidth - kScrollBarWidth)));
     field->SetBounds(fieldLeft, top, fieldWidth, h);
     label->SetBounds(kMargin, top + kLabelDrop, label->Width(), kLabelHeight);
     top += h + kFieldGap;
@@ -171,7 +174,7 @@ void TInspectorForm::ArrangeInOneColumn() {
   top += kRoundingHeight + kMargin;
   StepsNoteLabel->SetBounds(kMargin, top, StepsNoteLabel->Width(), kLabelHeight);
   top += kLabelHeight + 3;
-  const int noteHeight = StepsNote->HeightOfLines(std::max(1, StepsNote->LinesAt(across)));
+  const int noteHeight = StepsNote->HeightOfLines(std::max(1, StepsNote->LinesAt(across - kScrollBarWidth)));
   StepsNote->SetBounds(kMargin, top, across, noteHeight);
   top += noteHeight;
   const int band = BandHeight(kMostConditionLines);

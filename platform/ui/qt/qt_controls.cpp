@@ -156,7 +156,8 @@ int TextWidth(const NativeControl& control, const std::string& text) {
   return control.widget->fontMetrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int LineHeight(const NativeControl& control) { return control.widget->fontMetrics().height(); }
+// A line of a text view is the font's line spacing, its leading included.
+int LineHeight(const NativeControl& control) { return control.widget->fontMetrics().lineSpacing(); }
 
 // A QPlainTextEdit's frame and its document's margin on each side, and a pixel to spare.
 int TextInsetWidth(const NativeControl& text) {
