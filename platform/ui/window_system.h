@@ -268,8 +268,26 @@ void CopyToClipboard(const std::string& text);
 // branch.
 struct Capabilities {
   bool menuPastes = true;  // a menu of the program's own may paste (a browser lets only its own)
+  bool savesByDownload = false;  // a file is saved as the browser's download, not to a path asked for
 };
 Capabilities PlatformCapabilities();
+
+// ---- Saving a file -------------------------------------------------------------------
+
+struct FileType {
+  std::string name;       // "CSV table"
+  std::string extension;  // "csv", without the dot
+};
+struct SaveChoice {
+  std::string path;  // UTF-8; empty when the user cancelled
+  int type = 0;      // the index of the type chosen
+};
+// The platform's own save dialog, over the active window: `suggested` as the file's name,
+// one filter per type. The layer writes the file.
+SaveChoice AskSavePath(const std::string& suggested, const std::vector<FileType>& types);
+// Where saving is a download (Capabilities::savesByDownload): hands the browser `bytes` as a
+// file named `name` of the type `mimeType`.
+void Download(const std::string& name, const std::string& bytes, const std::string& mimeType);
 
 // ---- Tables ---------------------------------------------------------------------------
 
@@ -317,6 +335,10 @@ struct Drawing {
   std::string description;  // what the picture shows, in words, for screen readers
 };
 void SetDrawing(NativeControl& picture, const Drawing& drawing);
+// `drawing` painted as the picture paints it, on a white ground, into `width` by `height`
+// pixels (0xRRGGBB, row by row from the top); empty where the platform saves no picture
+// but its SVG.
+std::vector<Colour> PaintPixels(const NativeControl& picture, const Drawing& drawing, int width, int height);
 // The height of one line of text in the control's font.
 int LineHeight(const NativeControl& control);
 

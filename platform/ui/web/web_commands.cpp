@@ -174,7 +174,7 @@ namespace web {
 
 void ListenForCommands(NativeControl& control) {
   if (control.kind != ControlKind::Edit && control.kind != ControlKind::Memo && control.kind != ControlKind::Text &&
-      control.kind != ControlKind::Table)
+      control.kind != ControlKind::Table && control.kind != ControlKind::Picture)
     return;
   Listen(Named(control), "contextmenu", "explorersContextMenu");
   Listen(Named(control), "keydown", "explorersControlKey");
@@ -280,6 +280,6 @@ void CopyToClipboard(const std::string& text) {
 }
 
 // Only the browser's own menu may paste.
-Capabilities PlatformCapabilities() { return {.menuPastes = false}; }
+Capabilities PlatformCapabilities() { return {.menuPastes = false, .savesByDownload = true}; }
 
 }  // namespace window_system
