@@ -264,6 +264,13 @@ void EditText(NativeControl& control, EditAction action);
 bool CanUndo(const NativeControl& control);
 void CopyToClipboard(const std::string& text);
 
+// The address that gives what the page shows again (the browser's link of the run); empty
+// where the program has no address.
+std::string PageLink();
+// Puts a link on the clipboard where the platform lets it; where it does not (a page in a
+// frame without clipboard-write), shows it selected in a box for the user to copy.
+void OfferLink(const std::string& link);
+
 // What a platform cannot do the way the others do; the layer reads it, not a backend's
 // branch.
 struct Capabilities {

@@ -51,3 +51,19 @@ std::vector<Colour> PaintPixels(const NativeControl&, const Drawing& drawing, in
 }
 
 }  // namespace window_system
+
+namespace headless {
+
+std::string& PageLinkForTests() {
+  static std::string link;
+  return link;
+}
+
+}  // namespace headless
+
+namespace window_system {
+
+std::string PageLink() { return headless::PageLinkForTests(); }
+void OfferLink(const std::string& link) { CopyToClipboard(link); }
+
+}  // namespace window_system

@@ -1,5 +1,5 @@
 #pragma once
-// For the layer's tests: the headless save dialog and downloads.
+// For the layer's tests: the headless save dialog, downloads and the page's address.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,5 +23,8 @@ struct Downloaded {
 void SetSavesByDownload(bool downloads);
 bool SavesByDownload();
 std::vector<Downloaded>& Downloads();
+
+// The address a page would give (empty: none, as on the desktop).
+std::string& PageLinkForTests();
 
 }  // namespace headless

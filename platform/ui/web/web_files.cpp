@@ -32,3 +32,19 @@ void Download(const std::string& name, const std::string& bytes, const std::stri
 std::vector<Colour> PaintPixels(const NativeControl&, const Drawing&, int, int) { return {}; }
 
 }  // namespace window_system
+
+// links.js keeps the page's link and offers it (the clipboard, else a box to copy from).
+namespace window_system {
+
+std::string PageLink() {
+  val link = val::global("explorersLink");
+  return link.typeOf().as<std::string>() == "function" ? link().as<std::string>() : std::string();
+}
+
+void OfferLink(const std::string& link) {
+  val offer = val::global("explorersOfferLink");
+  if (offer.typeOf().as<std::string>() == "function") offer(link);
+  else CopyToClipboard(link);
+}
+
+}  // namespace window_system

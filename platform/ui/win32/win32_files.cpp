@@ -38,3 +38,10 @@ SaveChoice AskSavePath(const std::string& suggested, const std::vector<FileType>
 void Download(const std::string&, const std::string&, const std::string&) {}
 
 }  // namespace window_system
+
+namespace window_system {
+
+std::string PageLink() { return {}; }
+void OfferLink(const std::string& link) { CopyToClipboard(link); }
+
+}  // namespace window_system
