@@ -146,7 +146,11 @@ class TableExport : public testing::Test {
     Choose(control, entry);
     return Read(folder_ / file);
   }
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / ("table_export_" + std::to_string(::getpid()));
+  // One folder per program and test: ctest runs them side by side, and under node every
+  // process has the same id.
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+      ("table_export_" + std::string(PROGRAM_ID) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+       "_" + std::to_string(::getpid()));
 };
 
 TEST_F(TableExport, CopyTableAndSaveTableGiveEveryRowInFull) {

@@ -78,7 +78,10 @@ class FileWrite : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path folder_ = fs::temp_directory_path() / ("file_write_" + std::to_string(::getpid()));
+  // One folder per test: ctest runs them side by side, and under node every process has the
+  // same id.
+  fs::path folder_ = fs::temp_directory_path() / ("file_write_" +
+      std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
 };
 
 TEST_F(FileWrite, WritesTheWholeFileAndReplacesAnOldOne) {
