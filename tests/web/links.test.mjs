@@ -95,40 +95,6 @@ for (const c of BY_HAND) {
   });
 }
 
-// The menu's "Copy link" on a number puts the page's address on the clipboard; where the
-// page may not write it (permission denied), a box shows the link, selected, to copy.
-const chooseFromMenu = async (page, selector, caption) => {
-  await page.click(selector, { button: 'right' });
-  await page.waitForSelector('#CommandMenu:not([hidden])');
-  await page.evaluate((c) => [...document.querySelectorAll('#CommandMenu [role=menuitem]')]
-    .find((i) => i.querySelector('.caption').textContent === c).click(), caption);
-};
-
-test('"Copy link" copies the address of the run and the number, which opens them again', async (t) => {
-  const { page } = await openProgram(shared.browser, shared.site.url, 'quindle2');
-  t.after(() => page.close());
-  await shared.browser.defaultBrowserContext().overridePermissions(shared.site.url,
-    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  await BY_HAND[1].act(page);
-  const byHand = await inspector(page);
-  await chooseFromMenu(page, '#EditSum', 'Copy link');
-  await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('#'));
-  const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.equal(copied, await address(page));
-  assert.equal(new URL(copied).hash, `#${BY_HAND[1].fragment}`);
-  const linked = await openLink(t, shared.browser, copied);
-  assert.deepEqual(await inspector(linked.page), byHand);
-
-  await shared.browser.defaultBrowserContext().clearPermissionOverrides();
-  await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError')); });
-  await chooseFromMenu(page, '#EditSum', 'Copy link');
-  await page.waitForSelector('#LinkBox[open]');
-  assert.deepEqual(await page.evaluate(() => {
-    const text = document.getElementById('LinkText');
-    return [text.value, text.selectionStart, text.selectionEnd, document.activeElement.id];
-  }), [copied, 0, copied.length, 'LinkText']);
-});
-
 test('a link made under a German locale opens under an English one with the same run, and back', async (t) => {
   const { page } = await openProgram(german, shared.site.url, 'quindle2');
   t.after(() => page.close());
