@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fZelvar.h"
 #include "inspector/last_run.h"
@@ -23,11 +24,14 @@ class TZelvarInspector : public TObject {
  public:
   explicit TZelvarInspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] {
+      ran_ = form_.RadioGroup1->ItemIndex();
       last_.Noted([method = EpsilonMethodAt(form_.RadioGroup1->ItemIndex()), separator = DecimalSeparator()] {
         return RecordZelvarRun(method, separator);
       });
     });
-    AddInspectCommand(*form.Memo1, [this] { InspectLine(std::max(0, form_.Memo1->CaretLine())); });
+    const auto commandLine = [this] { return CommandLine(); };
+    AddInspectCommand(*form.Memo1, [this] { InspectLine(std::max(0, form_.Memo1->CaretLine())); }, commandLine);
+    inspectorWindow_.SetCommandLine(commandLine);
   }
 
   void Follow(const RunArguments& run) {
@@ -43,7 +47,24 @@ class TZelvarInspector : public TObject {
   }
 
  private:
+  // The precision, the run made and the line inspected, as the options that make them again.
+  std::string CommandLine() const {
+    const auto name = [](int item) { return kZelvarOptions[0].choices[static_cast<std::size_t>(std::clamp(item, 0, 2))]; };
+    std::vector<GivenOption> given;
+    if (!ran_) {
+      if (form_.RadioGroup1->ItemIndex() > 0) given.push_back({"precision", name(form_.RadioGroup1->ItemIndex())});
+    } else {
+      given.push_back({"run", name(*ran_)});
+      if (inspectorWindow_.IsOpen()) {
+        given.push_back({"inspect-line", std::to_string(inspectedLine_ + 1)});
+        if (const auto row = inspectorWindow_.ChosenStep()) given.push_back({"row", std::to_string(*row + 1)});
+      }
+    }
+    return RunCommandLine(Application->Title(), given);
+  }
+
   void InspectLine(int line) {
+    inspectedLine_ = line;
     inspectorWindow_.Show(InspectZelvarLine(last_.Get(), line, (*form_.Memo1->Lines())[line]),
                           last_.Steps(InspectZelvarStep));
   }
@@ -51,6 +72,8 @@ class TZelvarInspector : public TObject {
   TForm1& form_;
   TInspectorWindowHolder inspectorWindow_;
   TLastRun<ZelvarRun> last_;
+  std::optional<int> ran_;  // the precision's item the last run was made in
+  int inspectedLine_ = 0;
 };
 
 }  // namespace

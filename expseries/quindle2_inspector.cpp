@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fQuindle2.h"
 #include "inspector/last_run.h"
@@ -55,10 +56,12 @@ class TQuindle2Inspector : public TObject {
   explicit TQuindle2Inspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] { Noted(NumberFormat::kSingle); });
     form.Button2->WatchClicks([this] { Noted(NumberFormat::kDouble); });
+    const auto commandLine = [this] { return CommandLine(); };
     for (const InspectedEdit& inspected : kInspected) {
       TEdit& edit = *(form.*inspected.edit);
-      AddInspectCommand(edit, [this, &edit, control = inspected.control] { Inspect(edit, control); });
+      AddInspectCommand(edit, [this, &edit, &inspected] { Inspect(edit, inspected); }, commandLine);
     }
+    inspectorWindow_.SetCommandLine(commandLine);
   }
 
   void Follow(const RunArguments& run) {
@@ -68,7 +71,7 @@ class TQuindle2Inspector : public TObject {
     (run.Get("run") == "single" ? form_.Button1 : form_.Button2)->Click();
     for (const InspectedEdit& inspected : kInspected) {
       if (run.Get("inspect") != inspected.name) continue;
-      Inspect(*(form_.*inspected.edit), inspected.control);
+      Inspect(*(form_.*inspected.edit), inspected);
       if (const std::optional<long> row = run.Number("row")) inspectorWindow_.ChooseStep(static_cast<std::size_t>(*row - 1));
     }
   }
@@ -78,6 +81,7 @@ class TQuindle2Inspector : public TObject {
   // window's memory stays that of the texts it shows.
   void Noted(NumberFormat precision) {
     std::string x = form_.EditX->Text(), eps = form_.EditEps->Text();
+    ran_ = {precision, x, eps};
     inputsTooLong_ = x.size() > kLongestKept || eps.size() > kLongestKept;
     if (inputsTooLong_) return last_.Noted(nullptr);
     last_.Noted([precision, x = std::move(x), eps = std::move(eps), separator = DecimalSeparator()] {
@@ -85,7 +89,24 @@ class TQuindle2Inspector : public TObject {
     });
   }
 
-  void Inspect(const TEdit& edit, Quindle2Control control) {
+  // The texts the last run read, its precision and the number inspected, as the options
+  // that make them again; before a run, the texts as they stand.
+  std::string CommandLine() const {
+    std::vector<GivenOption> given;
+    given.push_back({"x", ran_ ? ran_->x : form_.EditX->Text()});
+    given.push_back({"eps", ran_ ? ran_->eps : form_.EditEps->Text()});
+    if (DecimalSeparator() != U'.') given.push_back({"sep", ","});
+    if (ran_) given.push_back({"run", ran_->precision == NumberFormat::kSingle ? "single" : "double"});
+    if (ran_ && inspected_ && inspectorWindow_.IsOpen()) {
+      given.push_back({"inspect", inspected_->name});
+      if (const auto row = inspectorWindow_.ChosenStep()) given.push_back({"row", std::to_string(*row + 1)});
+    }
+    return RunCommandLine(Application->Title(), given);
+  }
+
+  void Inspect(const TEdit& edit, const InspectedEdit& inspected) {
+    inspected_ = &inspected;
+    const Quindle2Control control = inspected.control;
     if (inputsTooLong_) return inspectorWindow_.Show(NothingToShow(kTooLong), last_.Steps(InspectQuindle2Step));
     inspectorWindow_.Show(InspectQuindle2(last_.Get(), control, edit.Text(), DecimalSeparator()),
                           last_.Steps(InspectQuindle2Step));
@@ -95,6 +116,12 @@ class TQuindle2Inspector : public TObject {
   static constexpr const char* kTooLong =
       "the last run read an x or eps longer than the inspector keeps (65,536 bytes).";
   bool inputsTooLong_ = false;
+  struct Ran {
+    NumberFormat precision;
+    std::string x, eps;
+  };
+  std::optional<Ran> ran_;
+  const InspectedEdit* inspected_ = nullptr;
 
   TForm1& form_;
   TInspectorWindowHolder inspectorWindow_;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "fQuindle1.h"
 #include "inspector/last_run.h"
@@ -20,10 +22,13 @@ class TQuindle1Inspector : public TObject {
  public:
   explicit TQuindle1Inspector(TForm1& form) : form_(form), inspectorWindow_(form) {
     form.Button1->WatchClicks([this] {
+      ran_ = true;
       last_.Noted([separator = DecimalSeparator()] { return RecordQuindle1Run(separator); });
     });
-    AddInspectCommand(*form.Edit1, [this, &form] { Inspect(*form.Edit1, Quindle1Control::kN); });
-    AddInspectCommand(*form.Edit2, [this, &form] { Inspect(*form.Edit2, Quindle1Control::kSum); });
+    const auto commandLine = [this] { return CommandLine(); };
+    AddInspectCommand(*form.Edit1, [this, &form] { Inspect(*form.Edit1, Quindle1Control::kN); }, commandLine);
+    AddInspectCommand(*form.Edit2, [this, &form] { Inspect(*form.Edit2, Quindle1Control::kSum); }, commandLine);
+    inspectorWindow_.SetCommandLine(commandLine);
   }
 
   void Follow(const RunArguments& run) {
@@ -36,13 +41,27 @@ class TQuindle1Inspector : public TObject {
   }
 
  private:
+  // The run made and the number inspected, as the options that make them again.
+  std::string CommandLine() const {
+    std::vector<GivenOption> given;
+    if (ran_) given.push_back({"run", std::nullopt});
+    if (ran_ && inspectorWindow_.IsOpen()) {
+      given.push_back({"inspect", inspected_ == Quindle1Control::kSum ? "Sum" : "N"});
+      if (const auto row = inspectorWindow_.ChosenStep()) given.push_back({"row", std::to_string(*row + 1)});
+    }
+    return RunCommandLine(Application->Title(), given);
+  }
+
   void Inspect(const TEdit& edit, Quindle1Control control) {
+    inspected_ = control;
     inspectorWindow_.Show(InspectQuindle1(last_.Get(), control, edit.Text()), last_.Steps(InspectQuindle1Step));
   }
 
   TForm1& form_;
   TInspectorWindowHolder inspectorWindow_;
   TLastRun<Quindle1Run> last_;
+  bool ran_ = false;
+  Quindle1Control inspected_ = Quindle1Control::kSum;
 };
 
 }  // namespace

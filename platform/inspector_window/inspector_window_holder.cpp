@@ -1,10 +1,26 @@
 #include "inspector_window_holder.h"
 
 #include <algorithm>
+#include <vector>
 
-void AddInspectCommand(TControl& control, std::function<void()> inspect) {
-  control.SetCommands({{"Inspect", 'I', std::move(inspect)}});
+#include "ui/run_link.h"
+
+namespace {
+
+TCommand CopyLinkCommand(std::function<std::string()> commandLine) {
+  return {"Copy link", 0, [commandLine = std::move(commandLine)] { CopyRunLink(commandLine()); }};
 }
+
+}  // namespace
+
+void AddInspectCommand(TControl& control, std::function<void()> inspect, std::function<std::string()> commandLine) {
+  std::vector<TCommand> commands;
+  if (commandLine) commands.push_back(CopyLinkCommand(std::move(commandLine)));
+  commands.push_back({"Inspect", 'I', std::move(inspect)});
+  control.SetCommands(std::move(commands));
+}
+
+bool TInspectorWindowHolder::IsOpen() const { return window_ && window_system::IsWindowShown(window_->Native()); }
 
 void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step) {
   if (!window_) {
@@ -26,9 +42,16 @@ void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<In
     window_->SetScreenClient(area.Width - (frame.Width - window_->ClientWidth()),
                              std::max(window_->ClientHeight(), (beside ? roomFromOwnersTop : roomAboveOrBelow) - frameHeight));
     window_->SetOnStepSelected([this](std::size_t row) {
+      chosenStep_ = row;
       if (step_) window_->ShowInspection(step_(row));
     });
+    if (commandLine_)
+      for (TTextView* field : {window_->Notice, window_->Shown, window_->Format, window_->ExactValue, window_->Bits,
+                               window_->Hex, window_->Below, window_->Above, window_->Spacing, window_->Origin,
+                               window_->StepsNote})
+        field->SetCommands({CopyLinkCommand([this] { return commandLine_(); })});
   }
+  chosenStep_.reset();
   step_ = std::move(step);
   window_->ShowInspection(inspection);
   window_->ShowBeside(owner_);
@@ -37,5 +60,7 @@ void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<In
 void TInspectorWindowHolder::ChooseStep(std::size_t row) {
   if (!window_ || !step_) return;
   const Inspection inspection = step_(row);
-  if (inspection.hasNumber) window_->ShowInspection(inspection);
+  if (!inspection.hasNumber) return;
+  chosenStep_ = row;
+  window_->ShowInspection(inspection);
 }

@@ -84,3 +84,49 @@ std::string RunUsage(std::string_view program, const std::vector<RunOption>& opt
   for (const auto& [form, help] : rows) text += "  " + form + std::string(width + 2 - form.size(), ' ') + help + "\n";
   return text;
 }
+
+namespace {
+
+bool Plain(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view(".,+-=/_:@").find(c) != std::string_view::npos;
+  });
+}
+
+#ifdef _WIN32
+// As the C runtime splits a command line: in double quotes, a quote escaped by a backslash,
+// and the backslashes before a quote (or the closing one) doubled.
+std::string Quoted(const std::string& word) {
+  if (Plain(word)) return word;
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : word) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted += std::string(c == '"' ? 2 * backslashes + 1 : backslashes, '\\') + c;
+    backslashes = 0;
+  }
+  return quoted + std::string(2 * backslashes, '\\') + "\"";
+}
+#else
+// In single quotes, which keep everything but a single quote: that one is closed, escaped
+// and opened again.
+std::string Quoted(const std::string& word) {
+  if (Plain(word)) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+#endif
+
+}  // namespace
+
+std::string RunCommandLine(std::string_view program, const std::vector<GivenOption>& given) {
+  std::string line = Quoted(std::string(program));
+  for (const GivenOption& option : given)
+    line += " " + Quoted("--" + option.name + (option.value ? "=" + *option.value : std::string()));
+  return line;
+}

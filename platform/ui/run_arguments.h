@@ -31,5 +31,15 @@ struct RunArguments {
 
 RunArguments ParseRunArguments(const std::vector<std::string>& arguments, const std::vector<RunOption>& options);
 
+// An option of a command line to be given again: its name and its value (none: the
+// option alone, as --run).
+struct GivenOption {
+  std::string name;
+  std::optional<std::string> value;
+};
+// The command line that gives `given` in this order to `program`, each argument quoted for
+// the platform's shell where it holds anything but letters, digits and . , + - = / _ : @.
+std::string RunCommandLine(std::string_view program, const std::vector<GivenOption>& given);
+
 // What --help shows: the program's options, one a line.
 std::string RunUsage(std::string_view program, const std::vector<RunOption>& options);

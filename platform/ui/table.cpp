@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "decimal_separator.h"
+#include "file_save.h"
+#include "table_export.h"
 #include "window_rules.h"
 
 TTable::TTable(NativeWindow& window, const TControlProperties& properties)
@@ -144,8 +147,16 @@ std::optional<std::size_t> TTable::Selected() const {
   return static_cast<std::size_t>(row);
 }
 
+// The whole table goes out as given, every digit, not as cut to fit.
 std::vector<TMenuEntry> TTable::KindEntries() const {
-  return {{"Copy", "Ctrl+C", Selected().has_value(), [this] { CopySelectedRow(); }}};
+  const bool rows = !given_.empty();
+  return {{"Copy", "Ctrl+C", Selected().has_value(), [this] { CopySelectedRow(); }},
+          {"Copy table", "", rows, [this] { window_system::CopyToClipboard(TabSeparated(columns_, given_)); }},
+          {},
+          {"Save table...", "", rows, [this] {
+             SaveToFile(Name(), {{"CSV table", "csv", "text/csv"}},
+                        [this](std::size_t) { return CommaSeparated(columns_, given_, DecimalSeparator()); });
+           }}};
 }
 
 bool TTable::KindKey(const window_system::KeyPress& key) {

@@ -47,7 +47,8 @@ class TTable : public TControl {
   void BoundsChanged() override;
 
  protected:
-  // Copy (Ctrl+C, and the first entry of its menu) puts the selected row on the clipboard.
+  // Copy (Ctrl+C, and the first entry of its menu) puts the selected row on the clipboard;
+  // Copy table and Save table... the whole table, tab-separated and as CSV (table_export.h).
   std::vector<TMenuEntry> KindEntries() const override;
   bool KindKey(const window_system::KeyPress& key) override;
 

@@ -279,6 +279,13 @@ void EditText(NativeControl& control, EditAction action);
 bool CanUndo(const NativeControl& control);
 void CopyToClipboard(const std::string& text);
 
+// The address that gives what the page shows again (the browser's link of the run); empty
+// where the program has no address.
+std::string PageLink();
+// Puts a link on the clipboard where the platform lets it; where it does not (a page in a
+// frame without clipboard-write), shows it selected in a box for the user to copy.
+void OfferLink(const std::string& link);
+
 // What a platform cannot do the way the others do; the layer reads it, not a backend's
 // branch.
 struct Capabilities {
@@ -286,8 +293,26 @@ struct Capabilities {
   // ShowErrorBox returns once the box is closed, and the layer gives the focus back; a
   // browser's dialog cannot block the page's code, and gives the focus back itself.
   bool errorBoxWaits = true;
+  bool savesByDownload = false;  // a file is saved as the browser's download, not to a path asked for
 };
 Capabilities PlatformCapabilities();
+
+// ---- Saving a file -------------------------------------------------------------------
+
+struct FileType {
+  std::string name;       // "CSV table"
+  std::string extension;  // "csv", without the dot
+};
+struct SaveChoice {
+  std::string path;  // UTF-8; empty when the user cancelled
+  int type = 0;      // the index of the type chosen
+};
+// The platform's own save dialog, over the active window: `suggested` as the file's name,
+// one filter per type. The layer writes the file.
+SaveChoice AskSavePath(const std::string& suggested, const std::vector<FileType>& types);
+// Where saving is a download (Capabilities::savesByDownload): hands the browser `bytes` as a
+// file named `name` of the type `mimeType`.
+void Download(const std::string& name, const std::string& bytes, const std::string& mimeType);
 
 // ---- Tables ---------------------------------------------------------------------------
 
@@ -335,6 +360,10 @@ struct Drawing {
   std::string description;  // what the picture shows, in words, for screen readers
 };
 void SetDrawing(NativeControl& picture, const Drawing& drawing);
+// `drawing` painted as the picture paints it, on a white ground, into `width` by `height`
+// pixels (0xRRGGBB, row by row from the top); empty where the platform saves no picture
+// but its SVG.
+std::vector<Colour> PaintPixels(const NativeControl& picture, const Drawing& drawing, int width, int height);
 // The height of one line of text in the control's font.
 int LineHeight(const NativeControl& control);
 

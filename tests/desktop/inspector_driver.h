@@ -40,9 +40,10 @@ int PressInSteps(const TForm& owner, Qt::Key key);
 // The items a right click on `control` offers, as "caption<Tab>shortcut", a greyed one
 // with "~" in front, a separator as "-"; the menu is closed again with Escape.
 QStringList ContextMenuItems(TControl& control, QPoint at = {8, 8});
-// What a number's field offers with nothing selected: the edit entries, then Inspect.
+// What a number's field offers with nothing selected: the edit entries, then Copy link and
+// Inspect.
 inline const QStringList kNumberMenu{"Undo\tCtrl+Z", "-", "~Cut\tCtrl+X", "~Copy\tCtrl+C", "Paste\tCtrl+V",
-                                     "-", "Select All\tCtrl+A", "-", "Inspect\tCtrl+I"};
+                                     "-", "Select All\tCtrl+A", "-", "Copy link", "Inspect\tCtrl+I"};
 // Escape in the inspector; true once it is hidden and `owner` is active again with the
 // focus on `focus`.
 bool CloseWithEscape(const TForm& owner, const TControl& focus);

@@ -12,6 +12,7 @@
 #include FORM_HEADER
 #include INSPECTOR_HEADER
 #include "ui/headless/headless_access.h"
+#include "ui/headless/headless_files.h"
 
 namespace {
 
@@ -20,32 +21,43 @@ struct Case {
   std::vector<std::pair<std::string, std::string>> texts;  // window's control -> its text
   std::string shown;  // the inspector's Shown field, "" when it is not to open
   std::string box;    // the start of the one box shown, "" for none
+  std::string link;   // what "Copy link" then copies: the command line of the run shown
 };
 
 #if defined(ZELVAR)
 constexpr const char* kProgram = "Zelvar";
 const std::vector<RunOption>& kOptions = kZelvarOptions;
 const Case kCases[] = {
-    {{"--run=double", "--inspect-line=53"}, {}, "2.22044604925031E-16: line 53, double", ""},
-    {{"--run=single", "--inspect-line=24", "--row=25"}, {}, "5.96046447753906E-8: tested after line 24, not listed, single", ""},
-    {{"--precision=extended"}, {}, "", ""},
+    {{"--run=double", "--inspect-line=53"}, {}, "2.22044604925031E-16: line 53, double", "",
+     "program --run=double --inspect-line=53"},
+    {{"--run=single", "--inspect-line=24", "--row=25"}, {}, "5.96046447753906E-8: tested after line 24, not listed, single", "",
+     "program --run=single --inspect-line=24 --row=25"},
+    {{"--precision=extended"}, {}, "", "", "program --precision=extended"},
 };
+const char* const kField = "Memo1";
 #elif defined(QUINDLE2)
 constexpr const char* kProgram = "Quindle2";
 const std::vector<RunOption>& kOptions = kQuindle2Options;
 const Case kCases[] = {
     {{"--x=-9,5", "--eps=1,0e-9", "--sep=,", "--run=single", "--inspect=Sum"},
-     {{"EditX", "-9.5"}, {"EditSum", "2.13607945624972E-5"}}, "2.13607945624972E-5: Sum, single, pass 41", ""},
-    {{"--x=9.5", "--run=double", "--inspect=SumI"}, {{"EditN", "42"}}, "7.48518298877012E-5: 1/Sum, double run, in extended", ""},
-    {{"--x=abc", "--run=single", "--inspect=Sum"}, {{"EditX", "abc"}}, "", "'abc' is not a valid floating point value."},
+     {{"EditX", "-9.5"}, {"EditSum", "2.13607945624972E-5"}}, "2.13607945624972E-5: Sum, single, pass 41", "",
+     "program --x=-9.5 --eps=1.0e-9 --run=single --inspect=Sum"},
+    {{"--x=9.5", "--run=double", "--inspect=SumI"}, {{"EditN", "42"}}, "7.48518298877012E-5: 1/Sum, double run, in extended", "",
+     "program --x=9.5 --eps=1.0e-9 --run=double --inspect=SumI"},
+    {{"--x=abc", "--run=single", "--inspect=Sum"}, {{"EditX", "abc"}}, "", "'abc' is not a valid floating point value.",
+     "program --x=abc --eps=1.0e-9 --run=single --inspect=Sum"},
+    {{"--x=1 2", "--eps=it's"}, {{"EditX", "1 2"}}, "", "", "program '--x=1 2' '--eps=it'\\''s'"},
 };
+const char* const kField = "EditSum";
 #else
 constexpr const char* kProgram = "Quindle1";
 const std::vector<RunOption>& kOptions = kQuindle1Options;
 const Case kCases[] = {
-    {{"--run", "--inspect=N"}, {{"Edit1", "2097153"}}, "2097153: N, single, after pass 2097152", ""},
-    {{"--inspect=Sum"}, {{"Edit1", "0"}}, "", ""},
+    {{"--run", "--inspect=N"}, {{"Edit1", "2097153"}}, "2097153: N, single, after pass 2097152", "",
+     "program --run --inspect=N"},
+    {{"--inspect=Sum"}, {{"Edit1", "0"}}, "", "", "program"},
 };
+const char* const kField = "Edit2";
 #endif
 
 // Starts the program as its main block does, with these arguments; returns its exit code.
@@ -74,6 +86,83 @@ std::string ShownInInspector() {
   if (owned.empty()) return "";
   const NativeControl* shown = headless::ControlNamed(*owned.front(), "Shown");
   return shown ? shown->text : "";
+}
+
+// "Copy link" chosen from a control's context menu; what it put on the clipboard.
+std::string CopyLink(NativeControl& control) {
+  headless::Clipboard().clear();
+  headless::RightClick(control, {2, 2});
+  if (!headless::OpenMenu()) return "(no menu)";
+  int index = -1;
+  for (std::size_t i = 0; i < headless::OpenMenu()->items.size(); ++i)
+    if (headless::OpenMenu()->items[i].caption == "Copy link") index = static_cast<int>(i);
+  const window_system::ChoiceCallback chosen = headless::OpenMenu()->chosen;
+  headless::OpenMenu().reset();
+  chosen(index);
+  return index < 0 ? "(no Copy link)" : headless::Clipboard();
+}
+
+// The arguments of a command line as the shell would split it (single quotes only).
+std::vector<std::string> ArgumentsOf(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, escaped = false, any = false;
+  for (const char c : line) {
+    if (escaped) {
+      word += c;
+      escaped = false;
+    } else if (c == '\'') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == '\\' && !quoted) {
+      escaped = true;
+    } else if (c == ' ' && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return words;
+}
+
+// The link the window and the inspector copy, and the run that link makes, whose link is
+// the same again.
+TEST(CommandLine, CopyLinkGivesTheCommandLineOfWhatIsShown) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.link);
+    ASSERT_EQ(Start(c.arguments), -1);
+    std::string fromField, fromInspector, again;
+    Application->WhenShown([&] {
+      fromField = CopyLink(Form1->FindControl(kField)->Native());
+      const auto& owned = headless::RecordOf(*Application->MainForm()).owned;
+      if (!owned.empty() && owned.front()->visible) fromInspector = CopyLink(*headless::ControlNamed(*owned.front(), "Shown"));
+    });
+    Application->Run();
+    EXPECT_EQ(fromField, c.link);
+    if (!c.shown.empty()) EXPECT_EQ(fromInspector, c.link);
+    std::vector<std::string> arguments = ArgumentsOf(c.link);
+    arguments.erase(arguments.begin());
+    if (arguments.empty()) continue;
+    ASSERT_EQ(Start(arguments), -1);
+    Application->WhenShown([&] { again = CopyLink(Form1->FindControl(kField)->Native()); });
+    Application->Run();
+    EXPECT_EQ(again, c.link);
+  }
+}
+
+// Where the program knows its address (a page), that is the link.
+TEST(CommandLine, CopyLinkGivesThePagesAddressWhereThereIsOne) {
+  ASSERT_EQ(Start({}), -1);
+  headless::PageLinkForTests() = "https://example.org/explorers/page.html#run";
+  std::string copied;
+  Application->WhenShown([&] { copied = CopyLink(Form1->FindControl(kField)->Native()); });
+  Application->Run();
+  headless::PageLinkForTests().clear();
+  EXPECT_EQ(copied, "https://example.org/explorers/page.html#run");
 }
 
 TEST(CommandLine, MakesTheRunAndInspectsAsByHand) {

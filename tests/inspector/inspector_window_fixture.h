@@ -30,9 +30,9 @@ class InspectorWindowTest : public testing::Test {
     return control ? control->text : "(no control " + name + ")";
   }
   static NativeControl& Steps() { return *headless::ControlNamed(*Inspector(), "Steps"); }
-  // A number's context menu: the edit entries of an editable field, then Inspect.
+  // A number's context menu: the edit entries of an editable field, then Copy link and Inspect.
   static std::vector<std::string> NumberMenu() {
-    return {"Undo", "", "Cut", "Copy", "Paste", "", "Select All", "", "Inspect"};
+    return {"Undo", "", "Cut", "Copy", "Paste", "", "Select All", "", "Copy link", "Inspect"};
   }
 
   // The fields a window shows against the models, whole.

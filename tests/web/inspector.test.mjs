@@ -43,7 +43,7 @@ const menuItems = (page) => page.$eval('#CommandMenu', (m) => (m.hidden ? null :
 })));
 // A number's menu with nothing selected: the edit entries (no Paste: a page's own menu
 // cannot paste), then Inspect.
-const NUMBER_MENU = ['Undo\tCtrl+Z', '-', '~Cut\tCtrl+X', '~Copy\tCtrl+C', '-', 'Select All\tCtrl+A', '-', 'Inspect\tCtrl+I'];
+const NUMBER_MENU = ['Undo\tCtrl+Z', '-', '~Cut\tCtrl+X', '~Copy\tCtrl+C', '-', 'Select All\tCtrl+A', '-', 'Copy link\t', 'Inspect\tCtrl+I'];
 
 async function chord(page, modifier, key) {
   await page.keyboard.down(modifier);

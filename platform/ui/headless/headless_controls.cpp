@@ -1,5 +1,6 @@
 // Controls as records: their place, their text, the events a user would cause.
 #include "headless_access.h"
+#include "headless_files.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -256,7 +257,7 @@ void EditText(NativeControl& control, EditAction action) {
 
 bool CanUndo(const NativeControl& control) { return control.canUndo; }
 void CopyToClipboard(const std::string& text) { headless::Clipboard() = text; }
-Capabilities PlatformCapabilities() { return {}; }
+Capabilities PlatformCapabilities() { return {.savesByDownload = headless::SavesByDownload()}; }
 
 void SetTable(NativeControl& table, const std::vector<std::string>& columns,
               const std::vector<std::vector<std::string>>& rows) {

@@ -87,7 +87,7 @@ namespace qt {
 
 void ReportInput(NativeControl& control) {
   if (control.kind == ControlKind::Edit || control.kind == ControlKind::Memo || control.kind == ControlKind::Text ||
-      control.kind == ControlKind::Table)
+      control.kind == ControlKind::Table || control.kind == ControlKind::Picture)
     new InputReporter(control);
 }
 

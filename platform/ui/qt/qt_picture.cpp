@@ -1,4 +1,5 @@
 // Pictures on Qt: a widget that paints the layer's Drawing with QPainter.
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
@@ -34,6 +35,26 @@ void PaintLine(QPainter& painter, const Drawing::Line& line) {
   painter.drawPath(path);
 }
 
+// The drawing's parts in its order, as the window paints them and as a saved picture has them.
+void PaintDrawing(QPainter& painter, const Drawing& drawing, const QFontMetrics& metrics) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  for (const Drawing::Fill& fill : drawing.fills)
+    painter.fillRect(fill.area.Left, fill.area.Top, fill.area.Width, fill.area.Height, ColourOf(fill.colour));
+  painter.setBrush(Qt::NoBrush);
+  for (const Drawing::Line& line : drawing.lines) PaintLine(painter, line);
+  painter.setPen(Qt::NoPen);
+  for (const Drawing::Dot& dot : drawing.dots) {
+    painter.setBrush(ColourOf(dot.colour));
+    painter.drawEllipse(QPointF(dot.centre.X, dot.centre.Y), dot.radius, dot.radius);
+  }
+  for (const Drawing::Text& text : drawing.texts) {
+    const QString line = QString::fromStdString(text.text);
+    painter.setPen(ColourOf(text.colour));
+    painter.drawText(TextLeft(text, metrics.horizontalAdvance(line)), text.at.Y + metrics.ascent(), line);
+  }
+}
+
 }  // namespace
 
 DrawingView::DrawingView(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
@@ -46,23 +67,7 @@ void DrawingView::SetDrawing(const window_system::Drawing& drawing) {
 
 void DrawingView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  for (const Drawing::Fill& fill : drawing_.fills)
-    painter.fillRect(fill.area.Left, fill.area.Top, fill.area.Width, fill.area.Height, ColourOf(fill.colour));
-  painter.setBrush(Qt::NoBrush);
-  for (const Drawing::Line& line : drawing_.lines) PaintLine(painter, line);
-  painter.setPen(Qt::NoPen);
-  for (const Drawing::Dot& dot : drawing_.dots) {
-    painter.setBrush(ColourOf(dot.colour));
-    painter.drawEllipse(QPointF(dot.centre.X, dot.centre.Y), dot.radius, dot.radius);
-  }
-  const QFontMetrics metrics = fontMetrics();
-  for (const Drawing::Text& text : drawing_.texts) {
-    const QString line = QString::fromStdString(text.text);
-    painter.setPen(ColourOf(text.colour));
-    painter.drawText(TextLeft(text, metrics.horizontalAdvance(line)), text.at.Y + metrics.ascent(), line);
-  }
+  PaintDrawing(painter, drawing_, fontMetrics());
   if (hasFocus()) {  // where the keyboard is, as on every other control
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
@@ -75,6 +80,24 @@ namespace window_system {
 
 void SetDrawing(NativeControl& picture, const Drawing& drawing) {
   static_cast<DrawingView*>(picture.widget.data())->SetDrawing(drawing);
+}
+
+std::vector<Colour> PaintPixels(const NativeControl& picture, const Drawing& drawing, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(picture.widget->font());
+    PaintDrawing(painter, drawing, QFontMetrics(picture.widget->font()));
+  }
+  std::vector<Colour> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) pixels.push_back(static_cast<Colour>(line[x] & 0xFFFFFFu));
+  }
+  return pixels;
 }
 
 }  // namespace window_system

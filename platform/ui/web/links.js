@@ -77,6 +77,33 @@
   }
   window.explorersLink = link;
 
+  // "Copy link" (the layer asks for it from a menu): the clipboard where the page may write
+  // it (a frame needs allow="clipboard-write"); where it may not, a box with the link
+  // selected, to copy by hand.
+  function showLinkBox(href) {
+    var box = byId("LinkBox");
+    if (!box) {
+      box = document.createElement("dialog");
+      box.id = "LinkBox";
+      box.className = "error-box link-box";
+      box.setAttribute("aria-labelledby", "LinkBoxCaption");
+      box.innerHTML = '<p class="caption" id="LinkBoxCaption">Copy link</p>' +
+        '<div class="error-body"><label>The page may not copy: copy the link yourself (Ctrl+C).<br>' +
+        '<input id="LinkText" readonly size="40"></label></div>' +
+        '<form method="dialog" class="error-buttons"><button id="LinkOK" value="ok">OK</button></form>';
+      document.body.appendChild(box);
+    }
+    byId("LinkText").value = href;
+    box.showModal();
+    byId("LinkText").focus();
+    byId("LinkText").select();
+  }
+  window.explorersOfferLink = function (href) {
+    var clipboard = navigator.clipboard;
+    if (!clipboard || !clipboard.writeText) return showLinkBox(href);
+    clipboard.writeText(href).then(function () {}, function () { showLinkBox(href); });
+  };
+
   function follow() {
     var now = link();
     if (now !== location.href) history.replaceState(history.state, "", now);

@@ -174,7 +174,7 @@ namespace web {
 
 void ListenForCommands(NativeControl& control) {
   if (control.kind != ControlKind::Edit && control.kind != ControlKind::Memo && control.kind != ControlKind::Text &&
-      control.kind != ControlKind::Table)
+      control.kind != ControlKind::Table && control.kind != ControlKind::Picture)
     return;
   Listen(Named(control), "contextmenu", "explorersContextMenu");
   Listen(Named(control), "keydown", "explorersControlKey");
@@ -280,7 +280,7 @@ void CopyToClipboard(const std::string& text) {
 }
 
 // Only the browser's own menu may paste; a dialog cannot stop the page's code, and gives
-// the focus back itself when it closes.
-Capabilities PlatformCapabilities() { return {.menuPastes = false, .errorBoxWaits = false}; }
+// the focus back itself when it closes; a file is saved as a download.
+Capabilities PlatformCapabilities() { return {.menuPastes = false, .errorBoxWaits = false, .savesByDownload = true}; }
 
 }  // namespace window_system

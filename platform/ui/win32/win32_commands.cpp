@@ -18,7 +18,8 @@ constexpr UINT_PTR kMenuSubclass = 2;  // the edits' own subclass is 0
 bool IsKeyDown(int key) { return GetKeyState(key) < 0; }
 
 bool ReportsInput(ControlKind kind) {
-  return kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::Text || kind == ControlKind::Table;
+  return kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::Text || kind == ControlKind::Table ||
+         kind == ControlKind::Picture;
 }
 
 // The control that holds `hwnd` (the control itself, or a part of it such as a list view's

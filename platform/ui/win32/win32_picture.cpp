@@ -155,4 +155,43 @@ void SetDrawing(NativeControl& picture, const Drawing& drawing) {
   InvalidateRect(picture.hwnd, nullptr, FALSE);
 }
 
+// At 96 DPI, the design pixels, into a top-down 32-bit DIB whose bytes are read back.
+std::vector<Colour> PaintPixels(const NativeControl& picture, const Drawing& drawing, int width, int height) {
+  (void)picture;
+  if (width <= 0 || height <= 0) return {};
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap || !bits) {
+    DeleteDC(dc);
+    return {};
+  }
+  const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  constexpr int kDesignDpi = 96;
+  const HGDIOBJ oldFont = SelectObject(dc, win32::FormFont(kDesignDpi));
+  const RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const Painter painter(dc, kDesignDpi);
+  for (const auto& fill : drawing.fills) painter.Paint(fill);
+  for (const auto& line : drawing.lines) painter.Paint(line);
+  for (const auto& dot : drawing.dots) painter.Paint(dot);
+  for (const auto& text : drawing.texts) painter.Paint(text);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);  // 0x00RRGGBB in a 32-bit BI_RGB DIB
+  std::vector<Colour> colours(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (Colour& c : colours) c &= 0xFFFFFFu;
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return colours;
+}
+
 }  // namespace window_system

@@ -81,6 +81,10 @@ std::function<bool(ContractContext&)> MenuShows(std::vector<std::string> expecte
   };
 }
 
+// A table's entries: Copy (the selected row), the
+// whole table copied, and saved.
+std::vector<std::string> TableMenu() { return {"Copy\tCtrl+C", "Copy table\t", "-", "Save table...\t"}; }
+
 bool NoMenu(ContractContext& c) { return c.driver.ShownMenu().empty(); }
 
 ContractStep Choose(const std::string& caption, const std::string& what, std::function<bool(ContractContext&)> holds) {
@@ -148,8 +152,12 @@ std::vector<ContractCase> MakeCases() {
         Press(kEscape, "the menu closed", NoMenu)}},
       {"a table's menu: Copy, which copies the selected row",
        {{"row 0 selected by the program", [](ContractContext& c) { c.form->Table1->Select(0); }, {}},
-        Focus("Table1"), Press(kShiftF10, "the table's menu shown", MenuShows({"Copy\tCtrl+C"})),
+        Focus("Table1"), Press(kShiftF10, "the table's menu shown", MenuShows(TableMenu())),
         Choose("Copy", "Copy chosen", [](ContractContext&) { return true; }), Clipboard("0\tzero")}},
+      {"a table's menu: Copy table, which copies the titles and every row",
+       {Focus("Table1"), Press(kShiftF10, "the table's menu shown", MenuShows(TableMenu())),
+        Choose("Copy table", "Copy table chosen", [](ContractContext&) { return true; }),
+        Clipboard("n\tword\n0\tzero\n1\tone\n2\ttwo\n3\tthree\n4\tfour\n")}},
       {"a right click on a memo's line puts the caret there for the command",
        {Focus("Memo1"), AfterARun(),
         {"a right click on line 1",
