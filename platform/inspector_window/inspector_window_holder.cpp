@@ -25,11 +25,12 @@ bool TInspectorWindowHolder::IsOpen() const { return window_ && window_system::I
 void TInspectorWindowHolder::Show(const Inspection& inspection, std::function<Inspection(std::size_t)> step) {
   if (!window_) {
     Application->CreateForm(window_, owner_);
-    // As wide as the room on the roomier side of the owner's window allows.
+    // As wide as the screen leaves beside the owner's window, the owner moved to an edge
+    // where that takes it (the placement moves it no further than it must).
     const window_system::Bounds owner = window_system::WindowFrame(owner_.Native());
     const window_system::Bounds area = window_system::WorkArea(owner_.Native());
     const window_system::Bounds frame = window_system::WindowFrame(window_->Native());
-    const int room = std::max(area.Left + area.Width - (owner.Left + owner.Width), owner.Left - area.Left);
+    const int room = area.Width - owner.Width;
     window_->SetWidestClient(room - TForm::kGapBeside - (frame.Width - window_->ClientWidth()));
     // Beside the owner it opens level with the owner's top: as tall as the work area leaves
     // from there; else as the room above or below the owner allows, where it opens. Never

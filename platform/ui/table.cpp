@@ -24,8 +24,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The widths a column's title and cells take beyond their text, and the table's frame and
 // vertical scroll bar, on every platform.
-constexpr int kTitlePadding = 20;
-constexpr int kCellPadding = 14;
+constexpr int kTitlePadding = 28;
+constexpr int kCellPadding = 16;
 constexpr int kTableFrame = 24;
 
 }  // namespace

@@ -35,7 +35,7 @@ class TTable : public TControl {
   // What the marked row's first cell starts with.
   static constexpr const char* kMark = "\u00BB ";
   static constexpr int kMostDigits = 17;
-  static constexpr int kLeastDigits = 6;
+  static constexpr int kLeastDigits = 4;
 
   // The width the table needs to show every column with its numbers cut to `digits`
   // significant digits, as SetRows measures it, for the rows last set.

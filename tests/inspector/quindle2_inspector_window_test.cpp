@@ -111,7 +111,8 @@ TEST_F(Quindle2InspectorWindow, AFailedRunOrAPastedMegabyteHasNothingToShow) {
 namespace {
 
 // The inspector opens beside Quindle2's window wherever the screen has room for both, the
-// window moved over only as far as that takes; on a screen too small for both side by side
+// window moved over only as far as that takes (to the screen's edge where the inspector is
+// wider for its steps' columns); on a screen too small for both side by side
 // it opens below, and only where even that is too small may it cover part of the window.
 struct Screen {
   const char* what;
@@ -152,19 +153,20 @@ TEST_P(Quindle2InspectorPlacement, OpensWhereTheResultsStayInView) {
   EXPECT_EQ(apart, roomForBoth);
 }
 
-// Quindle2's window is 522 x 148 at 201, 173; the inspector 664 x 717, or wider (868 in the
-// headless font) where the room beside the window lets the steps show more digits, and
+// Quindle2's window is 522 x 148 at 201, 173; the inspector 664 x 717, or wider (902 in the
+// headless font) where the room beside the window, moved to an edge, lets the steps show
+// more digits, and
 // taller (865) where the screen's height lets its condition show above the steps: beside
 // the window, as tall as the screen leaves from the window's top (727 on 900); below it,
 // as the room below allows (751).
 INSTANTIATE_TEST_SUITE_P(
     Screens, Quindle2InspectorPlacement,
     testing::Values(
-        Screen{"1920 x 1080: to the right, wider", {0, 0, 1920, 1080}, {201, 173, 522, 148}, {731, 173, 868, 865}},
-        Screen{"1600 x 900: to the right, wider", {0, 0, 1600, 900}, {201, 173, 522, 148}, {731, 173, 868, 727}},
-        Screen{"1366 x 768: the window moved left a little", {0, 0, 1366, 768}, {172, 173, 522, 148}, {702, 51, 664, 717}},
-        Screen{"1280 x 800", {0, 0, 1280, 800}, {86, 173, 522, 148}, {616, 83, 664, 717}},
-        Screen{"1280 x 1024 under a top panel", {0, 32, 1280, 992}, {86, 173, 522, 148}, {616, 173, 664, 717}},
+        Screen{"1920 x 1080: to the right, wider", {0, 0, 1920, 1080}, {201, 173, 522, 148}, {731, 173, 902, 865}},
+        Screen{"1600 x 900: to the right, wider, the window moved left a little", {0, 0, 1600, 900}, {168, 173, 522, 148}, {698, 173, 902, 727}},
+        Screen{"1366 x 768: the window moved to the left edge", {0, 0, 1366, 768}, {0, 173, 522, 148}, {530, 51, 836, 717}},
+        Screen{"1280 x 800", {0, 0, 1280, 800}, {0, 173, 522, 148}, {530, 83, 750, 717}},
+        Screen{"1280 x 1024 under a top panel", {0, 32, 1280, 992}, {0, 173, 522, 148}, {530, 173, 750, 851}},
         Screen{"1024 x 768: none beside, none below", {0, 0, 1024, 768}, {201, 173, 522, 148}, {201, 51, 664, 717}},
         Screen{"800 x 1080: below", {0, 0, 800, 1080}, {201, 173, 522, 148}, {136, 329, 664, 751}}));
 
