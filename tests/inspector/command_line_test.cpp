@@ -46,7 +46,11 @@ const Case kCases[] = {
      "program --x=9.5 --eps=1.0e-9 --run=double --inspect=SumI"},
     {{"--x=abc", "--run=single", "--inspect=Sum"}, {{"EditX", "abc"}}, "", "'abc' is not a valid floating point value.",
      "program --x=abc --eps=1.0e-9 --run=single --inspect=Sum"},
+#ifdef _WIN32  // quoted as Windows splits a command line
+    {{"--x=1 2", "--eps=it's"}, {{"EditX", "1 2"}}, "", "", "program \"--x=1 2\" \"--eps=it's\""},
+#else
     {{"--x=1 2", "--eps=it's"}, {{"EditX", "1 2"}}, "", "", "program '--x=1 2' '--eps=it'\\''s'"},
+#endif
 };
 const char* const kField = "EditSum";
 #else
@@ -102,16 +106,22 @@ std::string CopyLink(NativeControl& control) {
   return index < 0 ? "(no Copy link)" : headless::Clipboard();
 }
 
-// The arguments of a command line as the shell would split it (single quotes only).
+// The arguments of a command line as the shell would split it (single quotes, or on
+// Windows double quotes, around a word).
 std::vector<std::string> ArgumentsOf(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
   bool quoted = false, escaped = false, any = false;
+#ifdef _WIN32
+  constexpr char kQuote = '"';
+#else
+  constexpr char kQuote = '\'';
+#endif
   for (const char c : line) {
     if (escaped) {
       word += c;
       escaped = false;
-    } else if (c == '\'') {
+    } else if (c == kQuote) {
       quoted = !quoted;
       any = true;
     } else if (c == '\\' && !quoted) {

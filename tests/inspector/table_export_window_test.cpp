@@ -218,6 +218,9 @@ std::string ReadBack(const std::filesystem::path& svg, const std::filesystem::pa
 }
 
 TEST_F(TableExport, SavePictureWritesItsSvgAndPngAtTheSizeShown) {
+#ifdef _WIN32
+  GTEST_SKIP() << "read back by python3, which a Windows build's test cannot start: checked in the other builds";
+#endif
   Start(".");
   const Plot plot = RecordedInspection(U'.').Picture;
   NativeControl& picture = *headless::ControlNamed(Inspector(), "Plot");

@@ -129,6 +129,9 @@ TEST(PngEncoding, Checksums) {
 
 // Large enough for two stored blocks (over 65535 bytes of rows); each pixel tells its place.
 TEST_F(FileWrite, PngDecodesToThePixelsGiven) {
+#ifdef _WIN32
+  GTEST_SKIP() << "read back by python3, which a Windows build's test cannot start: checked in the other builds";
+#endif
   constexpr int kWidth = 150, kHeight = 160;
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < kHeight; ++y)
