@@ -81,9 +81,12 @@ class TQuindle2Inspector : public TObject {
   // window's memory stays that of the texts it shows.
   void Noted(NumberFormat precision) {
     std::string x = form_.EditX->Text(), eps = form_.EditEps->Text();
-    ran_ = {precision, x, eps};
     inputsTooLong_ = x.size() > kLongestKept || eps.size() > kLongestKept;
-    if (inputsTooLong_) return last_.Noted(nullptr);
+    if (inputsTooLong_) {
+      ran_.reset();
+      return last_.Noted(nullptr);
+    }
+    ran_ = {precision, x, eps};
     last_.Noted([precision, x = std::move(x), eps = std::move(eps), separator = DecimalSeparator()] {
       return RecordQuindle2Run(precision, x, eps, separator);
     });

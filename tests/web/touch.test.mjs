@@ -67,10 +67,15 @@ for (const size of [{ width: 390, height: 844 }, { width: 360, height: 640 }]) {
         return { id: c.id, left: r.left + scrollX, right: r.right + scrollX, top: r.top, bottom: r.bottom };
       }));
     for (const b of boxes) assert.ok(b.left >= 0 && b.right <= size.width, JSON.stringify(b));
-    const top = (id) => boxes.find((b) => b.id === id).top;
-    assert.ok(top('Origin') < top('Plot') && top('Plot') < top('StepsNote') && top('StepsNote') < top('Steps'));
+    // A table's id is on the table, which scrolls within its box: the box is where it lies.
+    const top = (id) => page.$eval(`#${id}`, (e) => (e.closest('.table-box') ?? e).getBoundingClientRect().top);
+    const order = [];
+    for (const id of ['Origin', 'Plot', 'Rounding', 'StepsNote', 'Steps']) order.push(await top(id));
+    assert.deepEqual(order, [...order].sort((a, b) => a - b));
+    const right = (id) => page.$eval(`#${id}`, (e) => e.getBoundingClientRect().right);
+    const left = (id) => page.$eval(`#${id}`, (e) => e.getBoundingClientRect().left);
     for (const [label, field] of [['ExactValueLabel', 'ExactValue'], ['OriginLabel', 'Origin']])
-      assert.ok(boxes.find((b) => b.id === label).right <= boxes.find((b) => b.id === field).left, field);
+      assert.ok((await right(label)) <= (await left(field)), field);
     const close = await (await page.$('#Inspector .close-box')).boundingBox();
     assert.ok(close.width >= 44 && close.height >= 44, JSON.stringify(close));
     const row = await (await page.$('#Steps tbody tr')).boundingBox();
