@@ -181,7 +181,10 @@ void Rewrap(HWND hwnd) {
   SendMessageW(hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   RECT client{};
   GetClientRect(hwnd, &client);
+  // The client's size, inset as before on every side: a rectangle kept from a lower edit
+  // (Wine keeps it through a resize) would show fewer lines than the edit holds.
   format.right = std::max(format.left, client.right - (format.left - client.left));
+  format.bottom = std::max(format.top, client.bottom - (format.top - client.top));
   SendMessageW(hwnd, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
 }
 
@@ -317,18 +320,20 @@ int TextWidth(const NativeControl& control, const std::string& text) {
   return ExtentOf(control.hwnd, win32::Wide(text), win32::FormFont(win32::kDesignDpi));
 }
 
-// In the design's pixels: the control's border, and its formatting rectangle's inset on
-// each side (Rewrap keeps the two sides alike), as the edit wraps with no scroll bar.
+// In the design's pixels: the control's border, its formatting rectangle's inset on each
+// side (Rewrap keeps the two sides alike), and a scroll bar's width: the edit wraps its
+// words while it still has the bar it had, and a count that came out one line short would
+// keep the bar and hide a line.
 int TextInsetWidth(const NativeControl& text) {
   RECT window{}, client{}, format{};
   GetWindowRect(text.hwnd, &window);
   GetClientRect(text.hwnd, &client);
   SendMessageW(text.hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   const int dpi = win32::DpiOf(text.hwnd);
+  const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi));
   const bool bar = GetWindowLongW(text.hwnd, GWL_STYLE) & WS_VSCROLL;
-  const int border = (window.right - window.left) - client.right -
-                     (bar ? GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi)) : 0);
-  return win32::Unscaled(border + 2 * (format.left - client.left), dpi) + 1;
+  const int border = (window.right - window.left) - client.right - (bar ? barWidth : 0);
+  return win32::Unscaled(border + barWidth + 2 * (format.left - client.left), dpi) + 1;
 }
 
 // In the design's pixels: the height of a character cell of the font at 96 DPI.
