@@ -159,6 +159,24 @@ TEST_F(Win32InspectorHooks, ReadOnlyTextKeepsLinesAndScrollsOnlyWhenLonger) {
   EXPECT_FALSE(style() & WS_VSCROLL) << "fits again in a larger control";
 }
 
+// A text made taller shows every line it holds: its text rectangle follows the control's
+// height (Wine kept the rectangle of a lower edit, which showed one line of two, no bar).
+TEST_F(Win32InspectorHooks, ReadOnlyTextMadeTallerShowsAllItsLines) {
+  ws::NativeControlPtr text = ws::CreateControl(*owned_, ws::ControlKind::Text, "Shown", {});
+  const std::string shown = "2.13607 94562 4972E-5: Sum, single, pass 41";
+  ws::SetBounds(*text, {8, 8, 274, 23});
+  ws::SetGroupedText(*text, shown, shown, {});
+  for (const int height : {36, 49, 36}) {
+    ws::SetBounds(*text, {8, 8, 274, height});
+    RECT format{};
+    SendMessageW(text->hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const auto rows = static_cast<int>(SendMessageW(text->hwnd, EM_GETLINECOUNT, 0, 0));
+    const bool bar = GetWindowLongW(text->hwnd, GWL_STYLE) & WS_VSCROLL;
+    EXPECT_TRUE(bar || format.bottom - format.top >= rows * ws::LineHeight(*text))
+        << height << ": " << rows << " rows in " << format.bottom - format.top << " pixels, no scroll bar";
+  }
+}
+
 // What a wrapped text displays, read back a row at a time (EM_GETLINE): every character of
 // the text, in order, on rows no wider than the control, for texts as the inspector shows
 // them (long numbers, digits grouped or not, and a row of bits with no space at all), at the
