@@ -243,7 +243,9 @@ TEST_F(TableExport, SavePictureWritesItsSvgAndPngAtTheSizeShown) {
   EXPECT_TRUE(holds(plot.title)) << plot.title;
   for (const PlotPanel& panel : plot.panels)
     for (const PlotSeries& series : panel.series)
-      if (!series.name.empty()) EXPECT_TRUE(holds(series.name)) << series.name;
+      if (!series.name.empty()) {
+        EXPECT_TRUE(holds(series.name)) << series.name;
+      }
 }
 
 // A full disk: the program's error box says so, and nothing is left under the name chosen.

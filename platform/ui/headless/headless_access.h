@@ -42,7 +42,8 @@ void AnnounceLocaleChange();
 // The user clicks a button, types `text` over a memo's or an edit's text, closes a window.
 void Click(const TControl& button);
 void Type(const TControl& control, const std::string& text);
-void CloseByUser(const TForm& form);
+// Inline, in the test that links the layer: the backend's library knows no form.
+inline void CloseByUser(const TForm& form) { form.Native().events.CloseAsked(); }
 // The user selects a radio group's item.
 void Select(const TControl& radioGroup, int index);
 

@@ -11,7 +11,6 @@ NativeWindow*& ActiveWindow() {
   return active;
 }
 void SetWorkArea(window_system::Bounds area) { workArea = area; }
-void CloseByUser(const TForm& form) { form.Native().events.CloseAsked(); }
 bool PressEscape(NativeWindow& window) { return window.events.KeyPressed({window_system::Key::Escape, 0, 0}); }
 void Minimise(NativeWindow& window) {
   if (window.minimised) return;
